@@ -37,6 +37,13 @@ foreach(recipe IN LISTS recipes)
         COMMENT "Mixing ${recipe}" VERBATIM)
 endforeach()
 
+# The typeface comes from the system's Roboto package.
+foreach(weight Regular Bold)
+    find_file(ROBOTO_${weight} Roboto-${weight}.ttf PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF REQUIRED)
+    string(TOLOWER ${weight} name)
+    configure_file(${ROBOTO_${weight}} ${asset_outputs}/fonts/${name}.ttf COPYONLY)
+endforeach()
+
 # What was built from a source that is gone must go too, or a scene could still load it here and nowhere else.
 file(GLOB_RECURSE leftovers ${asset_outputs}/*.png ${asset_outputs}/*.wav)
 list(REMOVE_ITEM leftovers ${built_assets} "")
