@@ -8,10 +8,13 @@
 #include "engine/core/maths.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
 enum class PlatformKind { Desktop, Touch, Browser };
+
+enum class Orientation { Any, Portrait, LandscapeLeft, LandscapeRight };
 
 /// What the platform queries answer. Fixed when the program starts.
 struct PlatformInfo {
@@ -37,6 +40,25 @@ public:
     virtual DateTime localTime() const;
     virtual void openAddress(const std::string& address) = 0;
 
+    /// What the display offers, the smallest first; a size may come once for each refresh rate.
+    virtual std::vector<Vec2i> resolutions() const = 0;
+    virtual Vec2i nativeResolution() const = 0;
+    virtual void setResolution(Vec2i size, bool fullScreen) = 0;
+
+    bool verticalSync = false;
+    int frameRateTarget = -1;                    ///< Frames a second; no limit when it is 0 or less.
+    Orientation orientation = Orientation::Any;  ///< Only a display that can turn heeds it.
+
+    /// Makes an OpenGL ES 3 context current. Throws when the machine has none.
+    virtual void beginDrawing() = 0;
+    /// Where in the window's pixels the finished picture goes; empty when there is no window.
+    virtual Rect pictureArea() const { return {}; }
+    virtual void showPicture() {}
+
+    /// `hotSpot` is in pixels from the image's top left. An empty image brings back the system's arrow.
+    virtual void setCursorImage(const TextureRef& image, Vec2 /*hotSpot*/) { shownCursor = image; }
+    const TextureRef& cursorImage() const { return shownCursor; }
+
     /// A locked cursor is held in place while the mouse goes on reporting motion.
     virtual void setCursorLocked(bool locked) { isCursorLocked = locked; }
     virtual void setCursorVisible(bool visible) { isCursorVisible = visible; }
@@ -48,6 +70,7 @@ public:
     bool quitting() const { return isQuitting; }
 
 private:
+    TextureRef shownCursor;
     bool isCursorLocked = false;
     bool isCursorVisible = true;
     bool isQuitting = false;

@@ -58,6 +58,8 @@ struct Shape {
     /// refused.
     static Shape read(const Data& data, std::initializer_list<std::string_view> otherKeys = {});
 
+    static Shape fromData(const Data& data) { return read(data); }
+
     Mesh mesh(MeshStyle style = {}) const;
 };
 

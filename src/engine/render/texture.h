@@ -5,35 +5,37 @@
 #include <string>
 
 #include "engine/render/picture.h"
+#include "engine/scene/asset.h"
 
 namespace engine {
 
-class Texture;
-struct Sprite;
-using TextureRef = std::shared_ptr<const Texture>;
-using SpriteRef = std::shared_ptr<const Sprite>;
+template <class T>
+class Type;
 
-/// A picture that can be drawn with. Always held by a `shared_ptr`; the renderer keeps its copy for as long as
-/// the texture lives.
+/// A picture that can be drawn with. The renderer keeps its own copy for as long as the texture lives.
+/// Scene files write the path of a picture under art/, or `{view: NAME}` for what a camera sees.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    static constexpr AssetFormat format{"art", ".png"};
+
+    Texture() : Texture(Picture({1, 1})) {}
     explicit Texture(Picture picture);
     /// The file is decoded when its pixels are first needed, so a run that draws nothing never pays for it.
-    explicit Texture(std::filesystem::path file);
+    static std::shared_ptr<Texture> load(const std::filesystem::path& file);
 
-    /// The PNG asset of that path. A path such as "view:target" is instead what the camera whose `target` has the
-    /// same name sees.
-    static TextureRef load(const std::string& path);
-
-    std::string name;       ///< The asset's path; empty for one made in memory.
+    std::string view;       ///< Shows the camera whose `target` has this name, in place of its own pixels.
     bool mipmapped = true;  ///< Off for glyph atlases, which are drawn at their own size and change often.
 
     Vec2i size() const { return pixelSize; }
     const Picture& picture() const;
+    /// Lets go of pixels that can be read from the file again.
+    void dropPixels() const;
     /// The pixels, to be changed or replaced by a picture of any size. Call `changed` afterwards.
-    Picture& edit() { return pixels; }
+    Picture& edit();
     void changed();
     int revision() const { return changes; }
+
+    static void describe(Type<Texture>& type);
 
 private:
     std::filesystem::path file;
@@ -42,24 +44,30 @@ private:
     int changes = 0;
 };
 
-/// A picture with a size in the world. Scene files write the picture's path, or
-/// `{picture: PATH, window: [x, y, w, h], pivot: [x, y], pixelsPerUnit: N, border: [l, b, r, t]}`.
+using TextureRef = AssetRef<Texture>;
+
+/// A picture with a size in the world. Scene files write the path of a picture under art/, or a map of the fields.
 struct Sprite {
-    std::string name;  ///< The last word of the picture's path.
+    static constexpr AssetFormat format = Texture::format;
+
     TextureRef texture;
     Rect window{0, 0, 1, 1};  ///< The part of the texture that is shown, in fractions of it.
     Vec2 pivot{0.5f};         ///< In fractions of the window.
     float pixelsPerUnit = 100;
-    Vec4 border;  ///< Pixels at the left, bottom, right and top that a sliced image does not stretch.
+    Vec4 border;       ///< Pixels at the left, bottom, right and top that a sliced image does not stretch.
+    std::string name;  ///< The last word of the picture's path.
 
     Vec2 pixelSize() const { return Vec2(texture->size()) * window.size(); }
     /// Its rectangle about the pivot, in units.
     Rect extent() const;
 
-    static SpriteRef load(const std::string& path);
-    /// Empty when there is no such picture.
-    static SpriteRef find(const std::string& path);
-    static SpriteRef fromPicture(Picture picture, float pixelsPerUnit = 100);
+    static std::shared_ptr<Sprite> load(const std::filesystem::path& file);
+    static AssetRef<Sprite> fromPicture(Picture picture, float pixelsPerUnit = 100);
+
+    static void describe(Type<Sprite>& type);
+    void onLoaded();
 };
+
+using SpriteRef = AssetRef<Sprite>;
 
 }  // namespace engine

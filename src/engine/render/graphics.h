@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/overlay.h"
+#include "engine/render/video.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+class Camera;
+class Environment;
+class Light;
+class Painter;
+class Renderer;
+
+/// Knows what there is to draw, and draws it in each frame of a world that is `drawing`.
+class Graphics : public System {
+public:
+    struct Marker {
+        Vec3 from, to;
+        float radius;  ///< Of a sphere at `from`; 0 for a line.
+        Color color;
+    };
+
+    Graphics();
+    ~Graphics() override;
+
+    void run(Stage stage) override;
+    /// Draws a picture and waits until it is finished, without reading it back.
+    void drawAndWait();
+    Picture capture(int scale);
+
+    VideoSettings video;
+    /// Asked for each picture, to add the interface to it.
+    std::function<void(Overlay&)> fillOverlay;
+
+    // Components enter themselves here while they are enabled.
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<Light*> lights;
+    std::vector<Environment*> environments;
+    std::vector<Marker> markers;
+    Random particleSeeds;
+
+private:
+    Painter& readyPainter();
+
+    std::unique_ptr<Painter> painter;  ///< Made for the first picture.
+};
+
+/// The running world's.
+Graphics& graphics();
+
+void registerRenderTypes();
+
+}  // namespace engine
