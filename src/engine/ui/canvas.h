@@ -12,6 +12,7 @@ public:
     Vec2 referenceSize{1280, 720};
     float scaleFactor = 1;  ///< On top of the scale that fits the screen.
 
+    const Canvas* outer() const;  ///< The canvas that this one is inside, if any.
     float pixelsPerUnit() const;
     Rect rect() const;  ///< In canvas units, about the middle of the screen.
     /// Moves and scales the object so that world space under it is screen pixels, and returns `rect()`.

@@ -19,9 +19,6 @@ public:
 protected:
     std::vector<UiRect*> items() const;
     float gapsBetween(std::size_t count) const { return count > 1 ? spacing * (count - 1) : 0; }
-
-private:
-    void onDisable() override;
 };
 
 class ColumnLayout : public Layout {
@@ -36,6 +33,7 @@ public:
 
 private:
     float widthOf(const UiRect& item, float room) const { return stretch ? room : item.ownWidth(); }
+    std::vector<float> heightsOf(const std::vector<UiRect*>& column, float room) const;
 };
 
 class RowLayout : public Layout {

@@ -41,13 +41,15 @@ public:
     /// Puts a child of the content as near to the middle of the view as it can get.
     void centreOn(const Object& item);
 
+    void onDragBegin(PointerEvent& event) override;
     void onDragMove(PointerEvent& event) override;
     void onWheel(PointerEvent& event) override;
 
     static void describe(Type<ScrollArea>& type);
 
 private:
-    void onLateFrame() override;
+    void onEnable() override;
+    void onFrame() override;
     Object& view() const;
     float overflow() const;
     void placeContent();

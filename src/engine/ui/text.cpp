@@ -1,0 +1,57 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+#include "engine/render/glyph_texture.h"
+#include "engine/scene/describe/type.h"
+#include "engine/ui/painter.h"
+
+namespace engine {
+
+namespace {
+constexpr float shadowDrop = 0.06f;  // Ems.
+}
+
+Vec2 Text::measure(Measure& kept, float width) const {
+    Request request{text, style(), {0, 0, width, 0}};
+    if (request != kept.request) kept = {request, measureText(text, request.style, width)};
+    return kept.extent;
+}
+
+float Text::preferredHeight() const {
+    return contentHeight(rectOf(object()).width);
+}
+
+float Text::contentWidth() const {
+    return measure(unwrapped, infinity).x;
+}
+
+float Text::contentHeight(float width) const {
+    return measure(wrapped, width).y;
+}
+
+void Text::draw(Painter& painter, Rect rect) {
+    Request request{text, style(), rect, painter.pixelsPerUnit()};
+    if (request != laidOut || layout.atlasGeneration != glyphAtlas().generation) {
+        layout = layOutText(text, request.style, rect, request.pixelsPerUnit);
+        laidOut = std::move(request);
+    }
+
+    const TextureRef atlas = glyphTexture();
+    if (shadow.a > 0) {
+        const float drop = std::ceil(layout.size * shadowDrop * laidOut.pixelsPerUnit) / laidOut.pixelsPerUnit;
+        const Color shade = shadow.withAlpha(shadow.a * painter.color().a);
+        for (const auto& [place, uv] : layout.glyphs)
+            painter.fill({place.x, place.y - drop, place.width, place.height}, atlas, uv, shade);
+    }
+    for (const GlyphQuad& glyph : layout.glyphs) painter.fill(glyph.place, atlas, glyph.uv);
+}
+
+void Text::describe(Type<Text>& type) {
+    type.base<Graphic>();
+    type.members<&Text::text, &Text::size, &Text::bold, &Text::align, &Text::wrap, &Text::minSize, &Text::lineSpacing,
+                 &Text::letterSpacing, &Text::shadow>();
+    type.property<&Text::preferredHeight>();
+}
+
+}  // namespace engine
