@@ -6,9 +6,10 @@
 #include <string>
 #include <tuple>
 
-#include "engine/core/assets.h"
+#include "engine/core/error.h"
 #include "engine/core/text.h"
 #include "engine/render/typeface.h"
+#include "engine/scene/asset.h"
 
 namespace engine {
 
@@ -22,9 +23,15 @@ constexpr int blanksPerTab = 4;
 constexpr float shrinkStep = 0.95f;
 constexpr float fitTolerance = 0.01f;  // A box sized to a text must still hold it after rounding.
 
+std::filesystem::path fontFile(std::string_view name) {
+    const auto file = findAssetFile({"fonts", ".ttf"}, name);
+    if (!file) throw Error("the font {}.ttf is missing from the assets", name);
+    return *file;
+}
+
 const Typeface& typeface(bool bold) {
-    static const Typeface regularFace(assetFile("fonts/regular.ttf"));
-    static const Typeface boldFace(assetFile("fonts/bold.ttf"));
+    static const Typeface regularFace(fontFile("regular"));
+    static const Typeface boldFace(fontFile("bold"));
     return bold ? boldFace : regularFace;
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/render/font.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/painter.h"
+#include "engine/ui/brush.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widgets/widget.h"
 
@@ -72,6 +73,10 @@ void visitGraphics(const std::vector<Canvas*>& canvases, GraphicVisitor visit) {
 
 }  // namespace
 
+CanvasStack::CanvasStack() {
+    graphics().fillOverlay = [this](Overlay& overlay) { paint(overlay); };
+}
+
 void CanvasStack::add(Canvas& canvas) {
     std::erase_if(canvases, [](const Ref<Canvas>& known) { return !known; });
     canvases.emplace_back(canvas);
@@ -98,8 +103,8 @@ void CanvasStack::paint(Overlay& overlay) const {
         visitGraphics(backToFront(), [&](Graphic& graphic, const Surroundings& here) {
             const Vec4 color = graphic.color.vec() * graphic.tint.vec() * Vec4(1, 1, 1, here.alpha);
             if (!(color.a > 0)) return;
-            Painter painter(overlay, graphic.object().matrix(), color, here.clip);
-            guarded(graphic, "drawing", [&] { graphic.draw(painter, here.rect); });
+            Brush brush(overlay, graphic.object().matrix(), color, here.clip);
+            guarded(graphic, "drawing", [&] { graphic.draw(brush, here.rect); });
         });
     };
     const std::size_t before = overlay.size();

@@ -10,6 +10,8 @@ class Canvas;
 /// The canvases of a world: it lays them out in each frame, paints them, and finds what is at a point.
 class CanvasStack : public System {
 public:
+    CanvasStack();
+
     void add(Canvas& canvas);
 
     void run(Stage stage) override;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Painter;
+class Brush;
 
 /// Something that fills the rectangle of its object on a canvas. Children are drawn over their parent.
 class Graphic : public Component {
@@ -13,7 +13,7 @@ public:
     bool blocksPointer = true;
     Color tint;  ///< Multiplies `color`. It belongs to the widget that shows its state on this graphic.
 
-    virtual void draw(Painter& painter, Rect rect) = 0;
+    virtual void draw(Brush& brush, Rect rect) = 0;
 
     static void describe(Type<Graphic>& type);
 };

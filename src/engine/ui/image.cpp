@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/describe/type.h"
-#include "engine/ui/painter.h"
+#include "engine/ui/brush.h"
 
 namespace engine {
 
@@ -27,23 +27,23 @@ Rect cell(const std::array<Vec2, 4>& lines, int column, int row) {
 
 }  // namespace
 
-void Image::draw(Painter& painter, Rect rect) {
+void Image::draw(Brush& brush, Rect rect) {
     if (!sprite) {
-        painter.fill(rect, {}, {});
+        brush.fill(rect, {}, {});
     } else if (slice > 0) {
-        drawSliced(painter, rect);
+        drawSliced(brush, rect);
     } else {
-        painter.fill(keepAspect ? fitted(sprite->pixelSize(), rect) : rect, sprite->texture, sprite->window);
+        brush.fill(keepAspect ? fitted(sprite->pixelSize(), rect) : rect, sprite->texture, sprite->window);
     }
 }
 
-void Image::drawSliced(Painter& painter, Rect rect) const {
+void Image::drawSliced(Brush& brush, Rect rect) const {
     const float edge = std::min({slice, rect.width / 2, rect.height / 2});
     const auto places = cuts(rect, Vec2(edge));
     const auto windows = cuts(sprite->window, slice * artPixelsPerUnit / Vec2(sprite->texture->size()));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column)
-            painter.fill(cell(places, column, row), sprite->texture, cell(windows, column, row));
+            brush.fill(cell(places, column, row), sprite->texture, cell(windows, column, row));
     }
 }
 
@@ -51,8 +51,8 @@ void Image::describe(Type<Image>& type) {
     type.base<Graphic>().members<&Image::sprite, &Image::slice, &Image::keepAspect>();
 }
 
-void RawImage::draw(Painter& painter, Rect rect) {
-    painter.fill(rect, texture, window);
+void RawImage::draw(Brush& brush, Rect rect) {
+    brush.fill(rect, texture, window);
 }
 
 void RawImage::describe(Type<RawImage>& type) {

@@ -14,12 +14,12 @@ public:
     float slice = 0;  ///< Canvas units at each edge that keep their size while the middle stretches.
     bool keepAspect = false;
 
-    void draw(Painter& painter, Rect rect) override;
+    void draw(Brush& brush, Rect rect) override;
 
     static void describe(Type<Image>& type);
 
 private:
-    void drawSliced(Painter& painter, Rect rect) const;
+    void drawSliced(Brush& brush, Rect rect) const;
 };
 
 /// A window onto a texture, which repeats beyond its edges.
@@ -28,7 +28,7 @@ public:
     TextureRef texture;
     Rect window{0, 0, 1, 1};  ///< In fractions of the texture.
 
-    void draw(Painter& painter, Rect rect) override;
+    void draw(Brush& brush, Rect rect) override;
 
     static void describe(Type<RawImage>& type);
 };

@@ -4,7 +4,7 @@
 
 #include "engine/render/glyph_texture.h"
 #include "engine/scene/describe/type.h"
-#include "engine/ui/painter.h"
+#include "engine/ui/brush.h"
 
 namespace engine {
 
@@ -30,8 +30,8 @@ float Text::contentHeight(float width) const {
     return measure(wrapped, width).y;
 }
 
-void Text::draw(Painter& painter, Rect rect) {
-    Request request{text, style(), rect, painter.pixelsPerUnit()};
+void Text::draw(Brush& brush, Rect rect) {
+    Request request{text, style(), rect, brush.pixelsPerUnit()};
     if (request != laidOut || layout.atlasGeneration != glyphAtlas().generation) {
         layout = layOutText(text, request.style, rect, request.pixelsPerUnit);
         laidOut = std::move(request);
@@ -40,11 +40,11 @@ void Text::draw(Painter& painter, Rect rect) {
     const TextureRef atlas = glyphTexture();
     if (shadow.a > 0) {
         const float drop = std::ceil(layout.size * shadowDrop * laidOut.pixelsPerUnit) / laidOut.pixelsPerUnit;
-        const Color shade = shadow.withAlpha(shadow.a * painter.color().a);
+        const Color shade = shadow.withAlpha(shadow.a * brush.color().a);
         for (const auto& [place, uv] : layout.glyphs)
-            painter.fill({place.x, place.y - drop, place.width, place.height}, atlas, uv, shade);
+            brush.fill({place.x, place.y - drop, place.width, place.height}, atlas, uv, shade);
     }
-    for (const GlyphQuad& glyph : layout.glyphs) painter.fill(glyph.place, atlas, glyph.uv);
+    for (const GlyphQuad& glyph : layout.glyphs) brush.fill(glyph.place, atlas, glyph.uv);
 }
 
 void Text::describe(Type<Text>& type) {

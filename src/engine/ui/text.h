@@ -28,7 +28,7 @@ public:
 
     float contentWidth() const override;
     float contentHeight(float width) const override;
-    void draw(Painter& painter, Rect rect) override;
+    void draw(Brush& brush, Rect rect) override;
 
     static void describe(Type<Text>& type);
 

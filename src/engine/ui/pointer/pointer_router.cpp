@@ -44,6 +44,11 @@ void moveTo(PointerEvent& event, Vec2 position, const PointerHit& over) {
 
 }  // namespace
 
+bool takesPointerEvents(Object& object) {
+    return takerOf<HoverHandler>(&object) || takerOf<PressHandler>(&object) || takerOf<ClickHandler>(&object) ||
+           takerOf<DragHandler>(&object) || takerOf<DropHandler>(&object) || takerOf<WheelHandler>(&object);
+}
+
 PointerRouter::PointerRouter() {
     for (int index = 0; index < static_cast<int>(mouse.size()); ++index)
         mouse[index].event = {.id = -1 - index, .button = PointerButton(index), .position = input::mousePosition()};

@@ -54,4 +54,7 @@ private:
     std::optional<Vec2> mouseRestsAt;
 };
 
+/// Whether it or an ancestor has a running component with a pointer handler.
+bool takesPointerEvents(Object& object);
+
 }  // namespace engine

@@ -33,8 +33,8 @@ int Dropdown::value() const {
 
 void Dropdown::setValue(int index) {
     const int before = value();
-    chosen = index;
-    if (notifies() && value() != before) onChange.raise(value());
+    chosen = limited(index);
+    if (chosen != before) onChange.raise(chosen);
 }
 
 void Dropdown::open() {
@@ -85,6 +85,11 @@ void Dropdown::onPointerClick(PointerEvent& event) {
     if (accepts(event)) open();
 }
 
+void Dropdown::presetValue(int value) {
+    if (awake()) return setValue(value);
+    chosen = value;
+}
+
 void Dropdown::showValue() {
     if (label) label->text = options.empty() ? std::string() : options[value()];
 }
@@ -98,7 +103,7 @@ void Dropdown::describe(Type<Dropdown>& type) {
     type.base<Widget>();
     type.members<&Dropdown::options, &Dropdown::label, &Dropdown::listTemplate, &Dropdown::itemTemplate,
                  &Dropdown::tallestList, &Dropdown::onChange, &Dropdown::setValue, &Dropdown::open, &Dropdown::close>();
-    type.property<&Dropdown::value, &Dropdown::setValue>().property<&Dropdown::isOpen>();
+    type.property<&Dropdown::value, &Dropdown::presetValue>().property<&Dropdown::isOpen>();
 }
 
 }  // namespace engine

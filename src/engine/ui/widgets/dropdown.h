@@ -30,6 +30,7 @@ public:
 
 private:
     void showValue() override;
+    void presetValue(int value);  ///< What a scene file sets is no change.
     void onDisable() override;
     int limited(int index) const;
     void addItem(int index, Object& parent);

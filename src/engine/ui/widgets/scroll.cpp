@@ -14,7 +14,7 @@ constexpr float fitTolerance = 0.5f;  // Canvas units.
 void Scrollbar::setValue(float value) {
     if (std::isnan(value) || clamp01(value) == position) return;
     position = clamp01(value);
-    if (notifies()) onChange.raise(position);
+    onChange.raise(position);
 }
 
 float Scrollbar::heightOnTrack(Vec2 screenPoint) const {
@@ -37,6 +37,11 @@ void Scrollbar::onDragMove(PointerEvent& event) {
     if (accepts(event) && handleShare < 1) setValue((heightOnTrack(event.position) - grip) / (1 - handleShare));
 }
 
+void Scrollbar::presetValue(float value) {
+    if (awake()) return setValue(value);
+    position = clamp01(value);
+}
+
 void Scrollbar::showValue() {
     if (handle) handle->anchor = {{0, handleBottom()}, {1, handleBottom() + handleShare}};
 }
@@ -44,7 +49,7 @@ void Scrollbar::showValue() {
 void Scrollbar::describe(Type<Scrollbar>& type) {
     type.base<Widget>();
     type.members<&Scrollbar::handle, &Scrollbar::handleShare, &Scrollbar::onChange, &Scrollbar::setValue>();
-    type.property<&Scrollbar::value, &Scrollbar::setValue>();
+    type.property<&Scrollbar::value, &Scrollbar::presetValue>();
 }
 
 Object& ScrollArea::view() const {

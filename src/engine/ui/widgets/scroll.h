@@ -22,6 +22,7 @@ public:
 
 private:
     void showValue() override;
+    void presetValue(float value);  ///< What a scene file sets is no change.
     float handleBottom() const { return position * (1 - handleShare); }
     float heightOnTrack(Vec2 screenPoint) const;
 

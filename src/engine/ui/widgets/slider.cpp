@@ -10,9 +10,9 @@ float Slider::limited(float value) const {
 
 void Slider::setValue(float value) {
     if (std::isnan(value)) return;
-    const float before = this->value();
-    number = value;
-    if (notifies() && this->value() != before) onChange.raise(this->value());
+    const float before = limited(number);
+    number = limited(value);
+    if (number != before) onChange.raise(number);
 }
 
 void Slider::onPointerPress(PointerEvent& event) {
@@ -25,6 +25,11 @@ void Slider::onDragMove(PointerEvent& event) {
     if (!track || !accepts(event)) return;
     const Rect run = rectOf(*track);
     setValue(lerp(min, max, inverseLerp(run.x, run.max().x, screenToElement(*track, event.position).x)));
+}
+
+void Slider::presetValue(float value) {
+    if (awake()) return setValue(value);
+    number = value;
 }
 
 void Slider::showValue() {
@@ -43,7 +48,7 @@ void Slider::describe(Type<Slider>& type) {
     type.base<Widget>();
     type.members<&Slider::min, &Slider::max, &Slider::wholeNumbers, &Slider::fill, &Slider::handle, &Slider::onChange,
                  &Slider::setValue>();
-    type.property<&Slider::value, &Slider::setValue>();
+    type.property<&Slider::value, &Slider::presetValue>();
 }
 
 }  // namespace engine

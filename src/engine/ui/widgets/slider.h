@@ -24,6 +24,7 @@ public:
 
 private:
     void showValue() override;
+    void presetValue(float value);  ///< What a scene file sets is no change.
     float limited(float value) const;
 
     float number = 0;  ///< Limited when read, since a scene may set it before the range.

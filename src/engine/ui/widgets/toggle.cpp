@@ -7,11 +7,16 @@ namespace engine {
 void Toggle::setValue(bool value) {
     if (value == on) return;
     on = value;
-    if (notifies()) onChange.raise(on);
+    onChange.raise(on);
 }
 
 void Toggle::onPointerClick(PointerEvent& event) {
     if (accepts(event)) setValue(!on);
+}
+
+void Toggle::presetValue(bool value) {
+    if (awake()) return setValue(value);
+    on = value;
 }
 
 void Toggle::showValue() {
@@ -20,7 +25,7 @@ void Toggle::showValue() {
 
 void Toggle::describe(Type<Toggle>& type) {
     type.base<Widget>().members<&Toggle::mark, &Toggle::onChange, &Toggle::setValue>();
-    type.property<&Toggle::value, &Toggle::setValue>();
+    type.property<&Toggle::value, &Toggle::presetValue>();
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
 
 private:
     void showValue() override;
+    void presetValue(bool value);  ///< What a scene file sets is no change.
 
     bool on = false;
 };

@@ -5,10 +5,10 @@
 namespace engine {
 
 /// Turns rectangles in one element's own space into quads of the overlay.
-class Painter {
+class Brush {
 public:
     /// The channels of `color` may exceed 1.
-    Painter(Overlay& overlay, const Mat4& toScreen, Vec4 color, std::optional<Rect> clip);
+    Brush(Overlay& overlay, const Mat4& toScreen, Vec4 color, std::optional<Rect> clip);
 
     float pixelsPerUnit() const { return glm::length(up); }
     Color color() const { return paint; }

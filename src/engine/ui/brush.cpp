@@ -1,4 +1,4 @@
-#include "engine/ui/painter.h"
+#include "engine/ui/brush.h"
 
 namespace engine {
 
@@ -6,7 +6,7 @@ namespace {
 constexpr float uprightTolerance = 1e-4f;
 }
 
-Painter::Painter(Overlay& overlay, const Mat4& toScreen, Vec4 color, std::optional<Rect> clip)
+Brush::Brush(Overlay& overlay, const Mat4& toScreen, Vec4 color, std::optional<Rect> clip)
     : overlay(overlay),
       origin(toScreen[3]),
       right(toScreen[0]),
@@ -15,13 +15,13 @@ Painter::Painter(Overlay& overlay, const Mat4& toScreen, Vec4 color, std::option
       paint{clamp01(color.r), clamp01(color.g), clamp01(color.b), clamp01(color.a)},
       clip(clip) {}
 
-Vec2 Painter::onScreen(Vec2 point) const {
+Vec2 Brush::onScreen(Vec2 point) const {
     // Origin and offset are rounded apart, so that a moving element keeps its exact shape.
     const Vec2 offset = right * point.x + up * point.y;
     return upright ? glm::floor(origin + 0.5f) + glm::floor(offset + 0.5f) : origin + offset;
 }
 
-void Painter::fill(Rect rect, const TextureRef& texture, Rect uv, Color color) {
+void Brush::fill(Rect rect, const TextureRef& texture, Rect uv, Color color) {
     if (!(rect.width > 0 && rect.height > 0)) return;
     OverlayQuad quad{OverlayQuad::cornersOf(rect), uv, color, texture, clip};
     for (Vec2& corner : quad.corners) corner = onScreen(corner);
