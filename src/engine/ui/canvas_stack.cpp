@@ -4,8 +4,8 @@
 
 #include "engine/render/font.h"
 #include "engine/render/graphics.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/brush.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widgets/widget.h"
 
@@ -87,7 +87,8 @@ std::vector<Canvas*> CanvasStack::backToFront() const {
     for (const Ref<Canvas>& canvas : canvases) {
         if (canvas && canvas->activeAndEnabled()) shown.push_back(canvas.get());
     }
-    std::stable_sort(shown.begin(), shown.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return shown;
 }
 

@@ -23,17 +23,17 @@ float Text::preferredHeight() const {
 }
 
 float Text::contentWidth() const {
-    return measure(unwrapped, infinity).x;
+    return measure(unwrapped, infinity).x + padding.total().x;
 }
 
 float Text::contentHeight(float width) const {
-    return measure(wrapped, width).y;
+    return measure(wrapped, width - padding.total().x).y + padding.total().y;
 }
 
 void Text::draw(Brush& brush, Rect rect) {
-    Request request{text, style(), rect, brush.pixelsPerUnit()};
+    Request request{text, style(), padding.inside(rect), brush.pixelsPerUnit()};
     if (request != laidOut || layout.atlasGeneration != glyphAtlas().generation) {
-        layout = layOutText(text, request.style, rect, request.pixelsPerUnit);
+        layout = layOutText(text, request.style, request.box, request.pixelsPerUnit);
         laidOut = std::move(request);
     }
 
@@ -50,7 +50,7 @@ void Text::draw(Brush& brush, Rect rect) {
 void Text::describe(Type<Text>& type) {
     type.base<Graphic>();
     type.members<&Text::text, &Text::size, &Text::bold, &Text::align, &Text::wrap, &Text::minSize, &Text::lineSpacing,
-                 &Text::letterSpacing, &Text::shadow>();
+                 &Text::letterSpacing, &Text::padding, &Text::shadow>();
     type.property<&Text::preferredHeight>();
 }
 

@@ -21,6 +21,7 @@ public:
     float minSize = 0;
     float lineSpacing = 1;
     float letterSpacing = 0;
+    Insets padding;
     Color shadow{0, 0, 0, 0};  ///< Keeps it readable over the game's picture.
 
     /// The height that the whole text needs at the rectangle's present width.

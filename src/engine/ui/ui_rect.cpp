@@ -16,14 +16,22 @@ struct AnchorPreset {
 };
 
 const AnchorPreset anchorPresets[] = {
-    {"TopLeft", {{0, 1}, {0, 1}}},          {"Top", {{0.5f, 1}, {0.5f, 1}}},
-    {"TopRight", {{1, 1}, {1, 1}}},         {"Left", {{0, 0.5f}, {0, 0.5f}}},
-    {"Centre", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"Right", {{1, 0.5f}, {1, 0.5f}}},
-    {"BottomLeft", {{0, 0}, {0, 0}}},       {"Bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"BottomRight", {{1, 0}, {1, 0}}},      {"Fill", {{0, 0}, {1, 1}}},
-    {"TopEdge", {{0, 1}, {1, 1}}},          {"BottomEdge", {{0, 0}, {1, 0}}},
-    {"LeftEdge", {{0, 0}, {0, 1}}},         {"RightEdge", {{1, 0}, {1, 1}}},
-    {"Across", {{0, 0.5f}, {1, 0.5f}}},     {"Upright", {{0.5f, 0}, {0.5f, 1}}},
+    {"TopLeft", {{0, 1}, {0, 1}}},
+    {"Top", {{0.5f, 1}, {0.5f, 1}}},
+    {"TopRight", {{1, 1}, {1, 1}}},
+    {"Left", {{0, 0.5f}, {0, 0.5f}}},
+    {"Centre", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
+    {"Right", {{1, 0.5f}, {1, 0.5f}}},
+    {"BottomLeft", {{0, 0}, {0, 0}}},
+    {"Bottom", {{0.5f, 0}, {0.5f, 0}}},
+    {"BottomRight", {{1, 0}, {1, 0}}},
+    {"Fill", {{0, 0}, {1, 1}}},
+    {"TopEdge", {{0, 1}, {1, 1}}},
+    {"BottomEdge", {{0, 0}, {1, 0}}},
+    {"LeftEdge", {{0, 0}, {0, 1}}},
+    {"RightEdge", {{1, 0}, {1, 1}}},
+    {"Across", {{0, 0.5f}, {1, 0.5f}}},
+    {"Upright", {{0.5f, 0}, {0.5f, 1}}},
 };
 
 Rect parentRectOf(const Object& element) {

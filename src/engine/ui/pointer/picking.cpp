@@ -39,9 +39,8 @@ int sortingOrderOf(const Hit2D& hit) {
 PointerHit topmostFlat(const Ray& ray, float reach, LayerMask layers) {
     const std::vector<Hit2D> hits = castRay2D(ray, reach, layers);
     // Of equals the first is kept, which is the nearest.
-    const auto top = std::max_element(hits.begin(), hits.end(), [](const Hit2D& a, const Hit2D& b) {
-        return sortingOrderOf(a) < sortingOrderOf(b);
-    });
+    const auto top = std::max_element(
+        hits.begin(), hits.end(), [](const Hit2D& a, const Hit2D& b) { return sortingOrderOf(a) < sortingOrderOf(b); });
     return top == hits.end() ? PointerHit{} : PointerHit{top->collider->object(), false, top->point, top->distance};
 }
 

@@ -87,7 +87,8 @@ void PointerRouter::restMouse() {
 
 void PointerRouter::followFingers() {
     for (const Touch& touch : input::touches()) {
-        Pointer& finger = fingers.try_emplace(touch.id, Pointer{{.id = touch.id, .position = touch.position}}).first->second;
+        Pointer& finger =
+            fingers.try_emplace(touch.id, Pointer{{.id = touch.id, .position = touch.position}}).first->second;
         moveTo(finger.event, touch.position, pointerHitAt(touch.position));
         hover(finger, finger.event.over.object.get());
 

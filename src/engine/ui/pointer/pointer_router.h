@@ -10,7 +10,7 @@ namespace engine {
 /// Turns what the mouse and the fingers do into pointer events.
 class PointerRouter : public System {
 public:
-    static constexpr float dragThreshold = 10;      ///< Pixels.
+    static constexpr float dragThreshold = 10;     ///< Pixels.
     static constexpr double multiClickTime = 0.3;  ///< Seconds of real time.
 
     PointerRouter();
