@@ -18,10 +18,17 @@ layers=() master_effects=() inputs=("$recipe")
 peak_level=-3 loop_length="" beats_per_minute=120 serial=0
 noise_seed=$(basename "$recipe" | cksum | cut -d' ' -f1)
 
-run_sox() { sox -R -D -V1 "$@"; }
+run_sox() { sox -R -D -V1 --single-threaded "$@"; }
 
 # calc EXPRESSION: arithmetic with fractions.
 calc() { awk "BEGIN { printf \"%.6f\", $* }"; }
+
+# multiply_add NAME A B [C]: sets NAME to A * B + C. Unlike `calc` it starts no process, which adds up in a long recipe.
+multiply_add() {
+    local millionths
+    printf -v millionths '%.0f * %.0f / 1000000 + %.0f' "$2e6" "$3e6" "${4:-0}e6"
+    printf -v "$1" %.6f "$((millionths))e-6"
+}
 
 # use KIT: takes in the words that assets/sounds/kits/KIT.sh defines.
 use() {
@@ -39,14 +46,18 @@ layer() {
 
 # Sets `decay` to the effects that let a sound die away over LENGTH, as a struck thing does.
 decay_over() {
-    decay=(fade l 0 "$(calc "$1 * 1.5")" "$(calc "$1 * 1.5")" fade t 0.0003 "$1" "$(calc "$1 * 0.1")")
+    local silent_after last_tenth
+    multiply_add silent_after "$1" 1.5
+    multiply_add last_tenth "$1" 0.1
+    decay=(fade l 0 "$silent_after" "$silent_after" fade t 0.0003 "$1" "$last_tenth")
 }
 
 # Sets `noise` to the effects that make LENGTH of noise. Each call gets another stretch of sox's one sequence.
 next_noise() {
     noise_seed=$(((noise_seed * 1103515245 + 12345) % 2147483648))
-    local skip=0.$((100 + noise_seed / 65536 % 900))
-    noise=(synth "$(calc "$1 + $skip")" "$2noise" trim "$skip" gain $HEADROOM)
+    local skip=0.$((100 + noise_seed / 65536 % 300)) total
+    multiply_add total "$1" 1.01 "$skip"
+    noise=(synth "$total" "$2noise" trim "$skip" gain $HEADROOM)
 }
 
 # ping AT LEVEL LENGTH WAVE PITCH [EFFECT...]: a tone that dies away. A PITCH is 440, A4 or a sweep, 200/50.
@@ -70,17 +81,18 @@ tone() { layer "$1" "$2" synth "$3" "$5" "$6" gain $HEADROOM "${@:7}" fade q "$4
 # hiss AT LEVEL LENGTH EDGE COLOUR [EFFECT...]: held noise that fades in and out over EDGE.
 hiss() {
     local noise
-    next_noise "$(calc "$3 + 0.01")" "$5"
+    next_noise "$3" "$5"
     layer "$1" "$2" "${noise[@]}" "${@:6}" fade q "$4" "$3" "$4"
 }
 
 # ring AT LEVEL LENGTH HERTZ RATIO...: a struck body. Each further overtone is quieter and shorter.
 ring() {
-    local at=$1 level=$2 length=$3 hertz=$4 rank=0 ratio
+    local level=$2 length=$3 ratio hertz
     for ratio in "${@:5}"; do
-        ping "$at" "$(calc "$level - 3 * $rank")" "$(calc "$length / (1 + 0.35 * $rank)")" \
-            sine "$(calc "$hertz * $ratio")"
-        rank=$((rank + 1))
+        multiply_add hertz "$4" "$ratio"
+        ping "$1" "$level" "$length" sine "$hertz"
+        multiply_add level "$level" 1 -3
+        multiply_add length "$length" 0.8
     done
 }
 
