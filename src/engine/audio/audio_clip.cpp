@@ -1,0 +1,112 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "engine/core/error.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t largestFile = 128u << 20;
+constexpr int lowestRate = 4000, highestRate = 192000;
+constexpr std::size_t fileHeaderSize = 12, chunkHeaderSize = 8;
+
+enum Encoding { WholeNumbers = 1, Floats = 3, Extensible = 0xfffe };
+
+struct Format {
+    int encoding, channels, rate, bits;
+
+    bool playable() const {
+        const bool known = encoding == WholeNumbers ? bits == 8 || bits == 16 || bits == 24 || bits == 32
+                                                    : encoding == Floats && bits == 32;
+        return known && (channels == 1 || channels == 2) && rate >= lowestRate && rate <= highestRate;
+    }
+};
+
+/// Padded with zeros beyond the end of the file.
+std::string readAt(std::ifstream& stream, std::size_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    stream.clear();
+    stream.seekg(offset);
+    stream.read(bytes.data(), count);
+    return bytes;
+}
+
+std::uint32_t littleEndian(const char* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value |= std::uint32_t(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    return value;
+}
+
+Format readFormat(std::ifstream& stream, std::size_t offset) {
+    const std::string chunk = readAt(stream, offset, 26);
+    auto field = [&](int at, int size) { return static_cast<int>(littleEndian(&chunk[at], size)); };
+    const int encoding = field(0, 2) == Extensible ? field(24, 2) : field(0, 2);
+    return {.encoding = encoding, .channels = field(2, 2), .rate = field(4, 4), .bits = field(14, 2)};
+}
+
+float decodeSample(const char* bytes, int size, bool floating) {
+    std::uint32_t bits = littleEndian(bytes, size);
+    if (floating) {
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0;
+    }
+    if (size == 1) bits ^= 0x80;  // Only 8-bit samples are unsigned.
+    return static_cast<std::int32_t>(bits << (32 - 8 * size)) / 2147483648.0f;
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::vector<float> samples, int channels, int sampleRate)
+    : channelCount(channels), rate(sampleRate), frameCount(samples.size() / channels), decoded(std::move(samples)) {}
+
+std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
+    auto refusal = [&](const char* problem) { return Error("{}: {}", file.string(), problem); };
+
+    std::error_code failure;
+    const std::size_t fileSize = std::filesystem::file_size(file, failure);
+    std::ifstream stream(file, std::ios::binary);
+    if (failure || !stream) throw refusal("cannot be read");
+    if (fileSize > largestFile) throw refusal("too large for a sound");
+    const std::string header = readAt(stream, 0, fileHeaderSize);
+    if (!header.starts_with("RIFF") || !header.ends_with("WAVE")) throw refusal("not a WAV file");
+
+    std::optional<Format> wave;
+    for (std::size_t offset = fileHeaderSize; offset + chunkHeaderSize <= fileSize;) {
+        const std::string chunk = readAt(stream, offset, chunkHeaderSize);
+        const std::size_t size = littleEndian(&chunk[4], 4);
+        offset += chunkHeaderSize;
+        if (size > fileSize - offset) throw refusal("the WAV file is cut short");
+
+        if (chunk.starts_with("fmt ")) {
+            wave = readFormat(stream, offset);
+            if (!wave->playable()) throw refusal("only plain mono or stereo WAV files can be played");
+        } else if (chunk.starts_with("data") && wave) {
+            auto clip = std::make_shared<AudioClip>(std::vector<float>(), wave->channels, wave->rate);
+            clip->storage = {file, offset, wave->bits / 8, wave->encoding == Floats};
+            clip->frameCount = size / (wave->channels * wave->bits / 8);
+            if (clip->frameCount > 0) return clip;
+        }
+        offset += size + size % 2;
+    }
+    throw refusal("the WAV file holds no sound");
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (decoded.empty() && frameCount > 0) {
+        decoded.resize(frameCount * channelCount);
+        const int size = storage.bytesPerSample;
+        std::ifstream stream(storage.file, std::ios::binary);
+        const std::string bytes = readAt(stream, storage.offset, decoded.size() * size);
+        const std::size_t present = stream.gcount() / size;
+        for (std::size_t i = 0; i < present; ++i) decoded[i] = decodeSample(&bytes[i * size], size, storage.floating);
+    }
+    return decoded;
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float ceiling = 0.95f;
+constexpr float limiterRecovery = 1.0f / 5000;  ///< Of what is missing, per frame: about a ninth of a second.
+constexpr float glideTime = 0.008f;             ///< Seconds from silence to full volume.
+
+Vec2 frameAt(const float* samples, int channels, std::size_t index) {
+    return {samples[index * channels], samples[index * channels + channels - 1]};
+}
+
+}  // namespace
+
+Vec2 Limiter::process(Vec2 frame) {
+    const float peak = std::max(std::abs(frame.x), std::abs(frame.y));
+    if (peak * std::max(gain, lowestNeeded) > ceiling) {
+        lowestNeeded = std::min(lowestNeeded, ceiling / peak);
+        descent = std::max(descent, (gain - lowestNeeded) / lookAhead);
+        framesToHold = lookAhead + 1;
+    }
+
+    if (framesToHold > 0) {
+        --framesToHold;
+        gain = std::max(gain - descent, std::min(gain, lowestNeeded));
+    } else {
+        // Recovery is slow enough for what is already waiting to stay within the room above the ceiling.
+        gain += gain * (1 - gain) * limiterRecovery;
+        lowestNeeded = gain;
+        descent = 0;
+    }
+
+    std::swap(frame, delayed[cursor]);
+    cursor = (cursor + 1) % lookAhead;
+    return frame * gain;
+}
+
+Mixer::VoiceId Mixer::start(std::shared_ptr<const AudioClip> clip, const Settings& settings) {
+    makeRoom();
+    Voice& voice = voices.emplace_back();
+    voice.id = ++lastId;
+    voice.ended = clip->samples().empty();
+    voice.clip = std::move(clip);
+    voice.settings = settings;
+    voice.gain = settings.paused ? Vec2() : settings.gain;  // A fade-in would blunt a gunshot.
+    return voice.id;
+}
+
+void Mixer::change(VoiceId id, const Settings& settings) {
+    if (Voice* voice = find(id)) voice->settings = settings;
+}
+
+void Mixer::stop(VoiceId id) {
+    if (Voice* voice = find(id)) voice->stopping = true;
+}
+
+void Mixer::sweep() {
+    std::erase_if(voices, [](const Voice& voice) { return voice.ended; });
+}
+
+void Mixer::mix(std::span<float> output) {
+    std::fill(output.begin(), output.end(), 0.0f);
+    for (Voice& voice : voices) {
+        if (!voice.ended) add(voice, output);
+    }
+    for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
+        const Vec2 limited = limiter.process({output[i], output[i + 1]});
+        output[i] = limited.x;
+        output[i + 1] = limited.y;
+    }
+}
+
+Mixer::Voice* Mixer::find(VoiceId id) {
+    auto found = std::find_if(voices.begin(), voices.end(), [id](const Voice& voice) { return voice.id == id; });
+    return found == voices.end() ? nullptr : &*found;
+}
+
+void Mixer::makeRoom() {
+    auto sounding = [](const Voice& voice) { return !voice.stopping && !voice.ended; };
+    if (std::size_t(std::count_if(voices.begin(), voices.end(), sounding)) < voiceLimit) return;
+    auto oldest = std::find_if(voices.begin(), voices.end(),
+                               [&](const Voice& voice) { return sounding(voice) && !voice.settings.loop; });
+    if (oldest != voices.end()) oldest->stopping = true;
+}
+
+void Mixer::add(Voice& voice, std::span<float> output) const {
+    const AudioClip& clip = *voice.clip;
+    const float* samples = clip.samples().data();
+    const std::size_t frames = clip.frames();
+    const double stride = double(voice.settings.pitch) * clip.sampleRate() / sampleRate;
+    const bool halting = voice.stopping || voice.settings.paused || stride <= 0;
+    const Vec2 target = halting ? Vec2() : voice.settings.gain;
+    const float glide = 1 / (glideTime * sampleRate);
+
+    for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
+        if (halting && voice.gain == Vec2()) {
+            voice.ended = voice.stopping;
+            return;
+        }
+        voice.gain += glm::clamp(target - voice.gain, -glide, glide);
+
+        const auto index = static_cast<std::size_t>(voice.position);
+        const std::size_t next = index + 1 < frames ? index + 1 : voice.settings.loop ? 0 : index;
+        const Vec2 frame = glm::mix(frameAt(samples, clip.channels(), index), frameAt(samples, clip.channels(), next),
+                                    static_cast<float>(voice.position - index));
+        output[i] += frame.x * voice.gain.x;
+        output[i + 1] += frame.y * voice.gain.y;
+
+        voice.position += stride;
+        if (voice.position < frames) continue;
+        if (!voice.settings.loop) {
+            voice.ended = true;
+            return;
+        }
+        voice.position = std::fmod(voice.position, frames);
+    }
+}
+
+}  // namespace engine
