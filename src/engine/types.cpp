@@ -1,11 +1,14 @@
 #include "engine/types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/describe/type.h"
 
 namespace engine {
 
 void registerEngineTypes() {
     registerTypes<Object>();
+    registerTypes<AudioSource, AudioListener, Animator>();
 }
 
 }  // namespace engine

@@ -19,9 +19,9 @@ bool looksLikeNumber(const Data& data) {
 }
 
 void readTarget(AnimationTrack& track, const Data& field) {
-    static const std::map<std::string, Target> ownFields{
-        {"position", Target::Position}, {"move", Target::Move},   {"rotation", Target::Rotation},
-        {"turn", Target::Turn},         {"scale", Target::Scale}, {"active", Target::Active}};
+    static const std::map<std::string, Target> ownFields{{"position", Target::Position}, {"move", Target::Move},
+                                                         {"rotation", Target::Rotation}, {"turn", Target::Turn},
+                                                         {"scale", Target::Scale},       {"active", Target::Active}};
 
     const std::string& name = field.text();
     if (auto own = ownFields.find(name); own != ownFields.end()) {

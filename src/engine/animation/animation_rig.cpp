@@ -76,7 +76,8 @@ AnimationRig::Channel* AnimationRig::channelFor(const AnimationTrack& track, Obj
     }
 
     for (Channel& known : channels) {
-        if (known.object == wanted.object && known.target == wanted.target && known.field == wanted.field) return &known;
+        if (known.object == wanted.object && known.target == wanted.target && known.field == wanted.field)
+            return &known;
     }
     wanted.rest = wanted.shown = wanted.held = wanted.read();
     return &channels.emplace_back(std::move(wanted));

@@ -131,7 +131,8 @@ void Animator::take(const Transition& transition) {
 
 void Animator::showPose() {
     const AnimationClip& clip = *currentState().clip;
-    const double time = clip.loop ? std::fmod(playhead.time, clip.length) : std::min<double>(playhead.time, clip.length);
+    const double time =
+        clip.loop ? std::fmod(playhead.time, clip.length) : std::min<double>(playhead.time, clip.length);
     const bool blending = playhead.blendTime < playhead.blendLength;
     rig->pose(playhead.state, static_cast<float>(time), blending ? playhead.blendTime / playhead.blendLength : 1);
 }

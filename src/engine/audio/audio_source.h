@@ -15,11 +15,11 @@ class AudioSource : public Component {
 public:
     AudioClipRef clip;
     bool loop = false;
-    bool autoPlay = false;  ///< Plays `clip` whenever the source is enabled.
-    float volume = 1;       ///< 0 to 1.
-    float pitch = 1;        ///< 2 is an octave up and half as long. A one-shot keeps the pitch that it began with.
-    bool mute = false;      ///< Sounds run on unheard.
-    float spatial = 0;      ///< 0 sounds the same everywhere; 1 comes from where the object is.
+    bool autoPlay = false;    ///< Plays `clip` whenever the source is enabled.
+    float volume = 1;         ///< 0 to 1.
+    float pitch = 1;          ///< 2 is an octave up and half as long. A one-shot keeps the pitch that it began with.
+    bool mute = false;        ///< Sounds run on unheard.
+    float spatial = 0;        ///< 0 sounds the same everywhere; 1 comes from where the object is.
     float nearDistance = 3;   ///< Metres within which a spatial sound has its full volume.
     float farDistance = 500;  ///< Metres at which it is gone.
 

@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-constexpr float widestPan = 0.75f;     ///< The far ear still hears something.
-constexpr float panningDistance = 1;   ///< Metres. Nearer sounds move to the middle, not flip from ear to ear.
-constexpr float fadingShare = 0.2f;    ///< The last part of a source's reach, over which it fades to nothing.
+constexpr float widestPan = 0.75f;    ///< The far ear still hears something.
+constexpr float panningDistance = 1;  ///< Metres. Nearer sounds move to the middle, not flip from ear to ear.
+constexpr float fadingShare = 0.2f;   ///< The last part of a source's reach, over which it fades to nothing.
 constexpr float shortestReach = 0.01f;
 
 float loudnessAt(float distance, const AudioSource& source) {

@@ -8,6 +8,7 @@
 #include "engine/core/maths.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/platform/sound_device.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ public:
     virtual ~Platform() = default;
 
     const PlatformInfo info;
+    std::unique_ptr<SoundDevice> soundDevice;  ///< Null when the game runs silent. Set before a world is made.
 
     /// What the devices did since the last call.
     virtual std::vector<InputEvent> pollEvents() = 0;

@@ -1,6 +1,7 @@
 #include "engine/storage/nrbf/graph.h"
 
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "engine/core/error.h"
