@@ -1,0 +1,59 @@
+#include "support/driver/view_turning.h"
+
+#include <cmath>
+
+#include "support/driver/driver.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int mostMoves = 30;
+constexpr int mostSettlingFrames = 60;
+constexpr float guessedDegreesPerPixel = 0.2f;
+constexpr float firstTurn = 4;        // Degrees; small, since the guess may be far off or the wrong way.
+constexpr float largestTurn = 60;     // Degrees.
+constexpr float tellingTurn = 0.25f;  // Degrees; a smaller one says more about sway than about sensitivity.
+
+/// Degrees to the right and up.
+Vec2 headingOf(Vec3 direction) {
+    return glm::degrees(Vec2(std::atan2(direction.x, direction.z),
+                             std::atan2(direction.y, std::hypot(direction.x, direction.z))));
+}
+
+Vec2 turnBetween(Vec3 from, Vec3 to) {
+    const Vec2 start = headingOf(from), end = headingOf(to);
+    return {deltaAngle(start.x, end.x), end.y - start.y};
+}
+
+void waitUntilStill(Driver& driver, FunctionRef<Ray()> sight, float stillness) {
+    driver.frames();
+    for (int frame = 0; frame < mostSettlingFrames; ++frame) {
+        const Vec3 before = sight().direction;
+        driver.frames();
+        if (glm::length(turnBetween(before, sight().direction)) < stillness) return;
+    }
+}
+
+}  // namespace
+
+bool turnView(Driver& driver, FunctionRef<Ray()> sight, FunctionRef<Vec3()> target, float tolerance) {
+    Vec2 degreesPerPixel(guessedDegreesPerPixel);
+    for (int move = 0; move < mostMoves; ++move) {
+        const Ray before = sight();
+        const Vec2 wanted = turnBetween(before.direction, target() - before.origin);
+        if (glm::length(wanted) <= tolerance) return true;
+
+        const float limit = move == 0 ? firstTurn : largestTurn;
+        const Vec2 pixels = glm::clamp(wanted, -limit, limit) / degreesPerPixel;
+        driver.moveMouse(pixels);
+        waitUntilStill(driver, sight, tolerance / 10);
+
+        const Vec2 turned = turnBetween(before.direction, sight().direction);
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(wanted[axis]) > tellingTurn && std::abs(turned[axis]) > tellingTurn / 2)
+                degreesPerPixel[axis] = turned[axis] / pixels[axis];
+        }
+    }
+    return false;
+}
