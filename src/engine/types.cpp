@@ -3,11 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/describe/type.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
 void registerEngineTypes() {
     registerTypes<Object>();
+    registerUiTypes();
     registerTypes<AudioSource, AudioListener, Animator>();
 }
 
