@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/error.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/pointer/pointer_router.h"
@@ -121,7 +122,8 @@ void face(Driver& driver, const Ref<Object> target) {
     for (Vec3 spot : spotsToFace(*target)) ownSpots.push_back(target->pointToLocal(spot));
     for (Vec3 spot : ownSpots) {
         turnView(
-            driver, [] { return mainCamera()->screenRay(lockedPointer()); }, [&] { return target->pointToWorld(spot); });
+            driver, [] { return mainCamera()->screenRay(lockedPointer()); },
+            [&] { return target->pointToWorld(spot); });
         if (onTarget()) return;
     }
     throw Error("{} cannot be brought under the locked cursor, which is on {}", target->path(),
@@ -139,8 +141,8 @@ void reach(Driver& driver, Hand& hand, const Ref<Object> target) {
 }
 
 Vec2 dropSpot(const Object& destination, const Object* carried) {
-    const bool intangible = isOnCanvas(destination) ? !destination.componentBelow<Graphic>()
-                                                    : colliderSpots(destination).empty();
+    const bool intangible =
+        isOnCanvas(destination) ? !destination.componentBelow<Graphic>() : colliderSpots(destination).empty();
     return intangible ? screenSpots(destination).front() : uncoveredSpot(destination, carried);
 }
 

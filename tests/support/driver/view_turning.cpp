@@ -17,8 +17,8 @@ constexpr float tellingTurn = 0.25f;  // Degrees; a smaller one says more about 
 
 /// Degrees to the right and up.
 Vec2 headingOf(Vec3 direction) {
-    return glm::degrees(Vec2(std::atan2(direction.x, direction.z),
-                             std::atan2(direction.y, std::hypot(direction.x, direction.z))));
+    return glm::degrees(
+        Vec2(std::atan2(direction.x, direction.z), std::atan2(direction.y, std::hypot(direction.x, direction.z))));
 }
 
 Vec2 turnBetween(Vec3 from, Vec3 to) {
