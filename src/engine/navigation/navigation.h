@@ -19,7 +19,8 @@ public:
     static void describe(Type<NavSurface>& type);
 
 private:
-    void onEnable() override;
+    void onStart() override;
+    void onDisable() override;
 
     std::unique_ptr<NavMesh> built;
 };
@@ -37,6 +38,7 @@ public:
     /// there is no ground. A stopped agent keeps it until it is resumed.
     bool setDestination(Vec3 destination);
     NavPath calculatePath(Vec3 destination) const;
+    /// It stands from its next move on, so stopping and resuming within one frame costs no speed.
     void stop() { isStopped = true; }
     void resume() { isStopped = false; }
     /// Puts it on the ground nearest to `position`, standing and without a path.

@@ -6,11 +6,11 @@
 namespace engine {
 
 class RigidBody;
-struct Data;
 
 namespace physics {
+class ColliderIndex;
 struct ColliderState;
-}
+}  // namespace physics
 
 /// A solid or a trigger volume that follows its object's pose and scale. It belongs to the nearest body on or above
 /// its object; without one it stands firm. Its settings are read when it is switched on.
@@ -33,6 +33,8 @@ public:
     static void describe(Type<Collider>& type);
 
 protected:
+    friend class physics::ColliderIndex;
+
     void onEnable() override;
     void onDisable() override;
 
@@ -68,23 +70,6 @@ public:
 
     std::vector<ColliderShape> shapes() const override;
     static void describe(Type<CapsuleCollider>& type);
-};
-
-/// Has the very shape of the parts that its object's renderer draws, or of parts of its own. When a body is free to
-/// move, each part bumps into things as its convex hull.
-class MeshCollider : public Collider {
-public:
-    /// Written like a renderer's part, without its looks.
-    struct Part {
-        ColliderShape shape;
-
-        static Part fromData(const Data& data);
-    };
-
-    List<Part> parts;
-
-    std::vector<ColliderShape> shapes() const override;
-    static void describe(Type<MeshCollider>& type);
 };
 
 }  // namespace engine

@@ -21,6 +21,10 @@ struct ColliderShape {
     /// fill the cube of side 1 about the origin; a capsule stands along y.
     Mat4 placement;
     Triangles mesh;
+
+    static ColliderShape filling(Kind kind, Vec3 centre, Vec3 size, Quat rotation = {}) {
+        return {kind, glm::scale(glm::translate(Mat4(1), centre) * glm::mat4_cast(rotation), size)};
+    }
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     /// Where the body's object stands in the world at angle 0.
     Vec3 restPosition() const;
     Quat restRotation() const;
+    /// False once what it was fixed to has been destroyed.
+    bool anchored() const { return base || !heldByBase; }
 
     static void describe(Type<Hinge>& type);
 
@@ -35,6 +37,7 @@ private:
     void onDisable() override;
 
     Ref<Object> base;  ///< What the rest pose is kept against; the world when empty.
+    bool heldByBase = false;
     Vec3 positionOnBase;
     Quat rotationOnBase;
     physics::HingeState* state = nullptr;  ///< While it is switched on.

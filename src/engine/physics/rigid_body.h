@@ -40,7 +40,7 @@ public:
     void addLocalTorque(Vec3 aboutOwnAxes, Push kind = Push::Force);
     /// A force on the body's nearest point, fading to nothing at `radius` (never, when that is 0). It seems to come
     /// from `lift` metres below `centre`, which throws things upwards.
-    void addExplosionForce(float force, Vec3 centre, float radius, float lift = 0);
+    void addExplosionForce(float strength, Vec3 centre, float radius, float lift = 0);
 
     static void describe(Type<RigidBody>& type);
 

@@ -15,6 +15,13 @@ class Model {
 public:
     static constexpr AssetFormat format{"models", ".yaml"};
 
+    struct Part {
+        std::shared_ptr<const Shape> shape;
+        Mat4 placement;
+        MaterialRef material;
+        Vec3 tint{1};
+    };
+
     /// All that has one material.
     struct Batch : std::enable_shared_from_this<Batch> {
         MaterialRef material;  ///< Empty for the parts that leave it to the renderer.
@@ -29,17 +36,10 @@ public:
 
     /// Made at the first call. `metreUvs` is for the parts that name no material.
     const Batches& batches(bool metreUvs) const;
-    /// Every part in one mesh with no more triangles than its shape needs, for colliders and paths.
+    const std::vector<Part>& allParts() const { return parts; }
     Mesh plainMesh() const;
 
 private:
-    struct Part {
-        std::shared_ptr<const Shape> shape;
-        Mat4 placement;
-        MaterialRef material;
-        Vec3 tint{1};
-    };
-
     static std::vector<Part> readParts(const Data& list);
     static std::vector<Part> readPart(const Data& data);
     static std::vector<Part> readContent(const Data& data);

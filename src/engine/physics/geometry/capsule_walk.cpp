@@ -74,7 +74,7 @@ CapsuleWalk::Outcome CapsuleWalk::attempt(const btVector3& centre, const btVecto
 bool CapsuleWalk::climbedTooMuch(const btVector3& start, const Outcome& outcome) const {
     if (outcome.bumps.empty() || outcome.bumps.back().side != Side::Below) return true;
     double feet = start.y() - shape.getHalfHeight() - build.radius - build.skin;
-    return outcome.bumps.back().touch.point.y() - feet > build.stepHeight + ledgeProbe;
+    return outcome.bumps.back().impact.point.y() - feet > build.stepHeight + ledgeProbe;
 }
 
 void CapsuleWalk::slide(Outcome& outcome, btVector3 motion, Pass pass) const {
@@ -83,7 +83,7 @@ void CapsuleWalk::slide(Outcome& outcome, btVector3 motion, Pass pass) const {
     for (int slides = 0; slides < mostSlides; ++slides) {
         auto bump = travel(outcome.centre, motion);
         if (!bump) return;
-        btVector3 normal = bump->touch.normal;
+        btVector3 normal = bump->impact.normal;
         if (pass == Pass::Settle ? isFooting(*bump) : normal.y() >= leastFootingUp) bump->side = Side::Below;
         if (pass == Pass::Rise && normal.y() <= -leastFootingUp) bump->side = Side::Above;
         outcome.bumps.push_back(*bump);
@@ -91,7 +91,7 @@ void CapsuleWalk::slide(Outcome& outcome, btVector3 motion, Pass pass) const {
 
         // What is too steep to stand on is an upright wall to someone walking into it.
         if (pass == Pass::Advance && bump->side == Side::Around) normal = level(normal).safeNormalize();
-        btVector3 rest = motion * (1 - bump->touch.fraction);
+        btVector3 rest = motion * (1 - bump->impact.fraction);
         motion = along(rest, normal);
         if (lastNormal && motion.dot(*lastNormal) < -leastMotion) {
             btVector3 crease = normal.cross(*lastNormal).safeNormalize();
@@ -109,19 +109,19 @@ std::optional<CapsuleWalk::Bump> CapsuleWalk::travel(btVector3& centre, const bt
     std::optional<Bump> first;
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
         obstacles[i].solid->eachConvex(reach, [&](const Convex& surface) {
-            auto touch = capsule.sweep(motion, surface, build.skin);
-            if (touch && (!first || touch->fraction < first->touch.fraction)) first = Bump{i, *touch, Side::Around};
+            auto impact = capsule.sweep(motion, surface, build.skin);
+            if (impact && (!first || impact->fraction < first->impact.fraction)) first = Bump{i, *impact, Side::Around};
         });
     }
-    centre += motion * (first ? first->touch.fraction : 1);
+    centre += motion * (first ? first->impact.fraction : 1);
     return first;
 }
 
 // On the edge of a step the capsule's round foot feels a steep slope; what counts is the tread behind the edge.
 bool CapsuleWalk::isFooting(const Bump& bump) const {
-    const Touch& touch = bump.touch;
-    if (touch.normal.y() >= leastFootingUp) return true;
-    btVector3 behind = touch.point - level(touch.normal).safeNormalize() * ledgeProbe;
+    const Impact& impact = bump.impact;
+    if (impact.normal.y() >= leastFootingUp) return true;
+    btVector3 behind = impact.point - level(impact.normal).safeNormalize() * ledgeProbe;
     btVector3 reach = upVector * (2 * ledgeProbe);
     auto tread = obstacles[bump.obstacle].solid->cast(behind + reach, behind - reach);
     return tread && tread->normal.y() >= leastFootingUp;

@@ -28,7 +28,7 @@ public:
 
     struct Bump {
         std::size_t obstacle;
-        Touch touch;
+        Impact impact;
         Side side;
     };
 

@@ -14,11 +14,11 @@ struct FirstTriangle : btTriangleRaycastCallback {
     using btTriangleRaycastCallback::btTriangleRaycastCallback;
 
     btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
-        touch = Touch{fraction, zeroVector, normal};
+        impact = Impact{fraction, zeroVector, normal};
         return fraction;
     }
 
-    std::optional<Touch> touch;
+    std::optional<Impact> impact;
 };
 
 struct EachTriangle : btTriangleCallback {
@@ -60,10 +60,10 @@ btConvexShape& MeshSolid::convexShape() const {
     return *hull;
 }
 
-std::optional<Touch> MeshSolid::castLocal(const btVector3& from, const btVector3& to) const {
+std::optional<Impact> MeshSolid::castLocal(const btVector3& from, const btVector3& to) const {
     FirstTriangle first(from, to);
     surface->performRaycast(&first, from, to);
-    return first.touch;
+    return first.impact;
 }
 
 btVector3 MeshSolid::closestLocal(const btVector3& point) const {

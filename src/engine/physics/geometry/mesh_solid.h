@@ -20,7 +20,7 @@ public:
     btConvexShape& convexShape() const override;
 
 private:
-    std::optional<Touch> castLocal(const btVector3& from, const btVector3& to) const override;
+    std::optional<Impact> castLocal(const btVector3& from, const btVector3& to) const override;
     btVector3 closestLocal(const btVector3& point) const override;
 
     std::vector<btVector3> vertices;

@@ -32,9 +32,9 @@ public:
     btConvexShape& convexShape() const override { return shape; }
 
 private:
-    std::optional<Touch> castLocal(const btVector3& from, const btVector3& to) const override {
+    std::optional<Impact> castLocal(const btVector3& from, const btVector3& to) const override {
         btVector3 motion = to - from;
-        Touch entry{-1};
+        Impact entry{-1};
         double leave = 1;
         for (int axis = 0; axis < 3; ++axis) {
             if (motion[axis] == 0) {
@@ -90,7 +90,7 @@ public:
 private:
     btVector3 onLine(const btVector3& point) const { return {0, std::clamp(point.y(), -halfLine, halfLine), 0}; }
 
-    std::optional<Touch> castLocal(const btVector3& from, const btVector3& to) const override {
+    std::optional<Impact> castLocal(const btVector3& from, const btVector3& to) const override {
         if (from.distance(onLine(from)) < radius) return std::nullopt;
         const btVector3 flat{1, 0, 1};
         btVector3 motion = to - from;
@@ -102,7 +102,7 @@ private:
         }
         if (!first) return std::nullopt;
         btVector3 point = from + motion * *first;
-        return Touch{*first, point, (point - onLine(point)).normalized()};
+        return Impact{*first, point, (point - onLine(point)).normalized()};
     }
 
     btVector3 closestLocal(const btVector3& point) const override {
@@ -150,7 +150,7 @@ Gap Convex::gapTo(const Convex& surface) const {
 }
 
 // The gap between convex shapes is a convex function of the motion, so following its slope never overshoots.
-std::optional<Touch> Convex::sweep(const btVector3& motion, const Convex& surface, double clearance) const {
+std::optional<Impact> Convex::sweep(const btVector3& motion, const Convex& surface, double clearance) const {
     Convex moved = *this;
     double fraction = 0;
     for (int iteration = 0;; ++iteration) {
@@ -159,7 +159,7 @@ std::optional<Touch> Convex::sweep(const btVector3& motion, const Convex& surfac
         bool grazes = closing <= parallelCosine * motion.length() && closing <= gap.distance - clearance / 2;
         if (closing <= 0 || grazes) return std::nullopt;
         double room = gap.distance - clearance;
-        if (room <= sweepTolerance || iteration == sweepIterations) return Touch{fraction, gap.point, gap.normal};
+        if (room <= sweepTolerance || iteration == sweepIterations) return Impact{fraction, gap.point, gap.normal};
         fraction += room / closing;
         if (fraction > 1) return std::nullopt;
         moved.pose.setOrigin(pose.getOrigin() + motion * fraction);
@@ -191,14 +191,19 @@ Region Solid::region() const {
     return region;
 }
 
-std::optional<Touch> Solid::cast(const btVector3& from, const btVector3& to) const {
-    auto touch = castLocal(pose.invXform(from), pose.invXform(to));
-    if (!touch) return std::nullopt;
-    return Touch{touch->fraction, from.lerp(to, touch->fraction), pose.getBasis() * touch->normal};
+std::optional<Impact> Solid::cast(const btVector3& from, const btVector3& to) const {
+    auto impact = castLocal(pose.invXform(from), pose.invXform(to));
+    if (!impact) return std::nullopt;
+    return Impact{impact->fraction, from.lerp(to, impact->fraction), pose.getBasis() * impact->normal};
 }
 
 btVector3 Solid::closestPoint(const btVector3& point) const {
     return pose * closestLocal(pose.invXform(point));
+}
+
+bool Solid::contains(const btVector3& point) const {
+    btVector3 local = pose.invXform(point);
+    return closestLocal(local).distance2(local) == 0;
 }
 
 bool Solid::overlaps(const Solid& other) const {

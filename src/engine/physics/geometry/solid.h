@@ -12,7 +12,7 @@
 namespace engine::physics {
 
 /// Where a moving point or shape first meets a surface.
-struct Touch {
+struct Impact {
     double fraction = 0;  ///< Of the motion.
     btVector3 point = zeroVector;
     btVector3 normal = zeroVector;  ///< Out of the surface that was met.
@@ -33,7 +33,7 @@ struct Convex {
     Region region() const;
     Gap gapTo(const Convex& surface) const;
     /// Stops `clearance` short of `surface`. Moving along a surface or away from it never touches it.
-    std::optional<Touch> sweep(const btVector3& motion, const Convex& surface, double clearance) const;
+    std::optional<Impact> sweep(const btVector3& motion, const Convex& surface, double clearance) const;
 };
 
 /// A piece of a collider at its real size. Rays are worked out here rather than by Bullet, whose
@@ -49,9 +49,11 @@ public:
     Region region() const;
 
     /// A ray that starts inside a box, sphere or capsule misses it. A mesh is hit from both sides.
-    std::optional<Touch> cast(const btVector3& from, const btVector3& to) const;
+    std::optional<Impact> cast(const btVector3& from, const btVector3& to) const;
     /// `point` itself when it is inside a box, sphere or capsule.
     btVector3 closestPoint(const btVector3& point) const;
+    bool contains(const btVector3& point) const;
+    /// Here a mesh counts as its hull; `other` does not.
     bool overlaps(const Solid& other) const;
 
     /// Visits the whole solid, or the triangles of a mesh that reach into `region`.
@@ -64,7 +66,7 @@ public:
     virtual btConvexShape& convexShape() const = 0;
 
 protected:
-    virtual std::optional<Touch> castLocal(const btVector3& from, const btVector3& to) const = 0;
+    virtual std::optional<Impact> castLocal(const btVector3& from, const btVector3& to) const = 0;
     virtual btVector3 closestLocal(const btVector3& point) const = 0;
 
     btTransform offset = btTransform::getIdentity();

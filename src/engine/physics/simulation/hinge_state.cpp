@@ -1,0 +1,108 @@
+#include "engine/physics/simulation/hinge_state.h"
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace engine::physics {
+namespace {
+
+constexpr int turnAboutX = 3;
+constexpr int solverIterations = 40;
+/// The share of an error that is mended in one step.
+constexpr double errorCorrection = 0.6;
+
+/// Bullet counts this angle the other way round.
+double toConstraintAngle(float degrees) {
+    return -btRadians(degrees);
+}
+
+}  // namespace
+
+HingeState::End::End(const RigidBody* component) {
+    BodyState* state = BodyState::of(component);
+    if (!state || !state->simulated()) return;
+    body = state;
+    shapeVersion = state->shapeVersion;
+}
+
+HingeState::HingeState(Hinge& component, btDiscreteDynamicsWorld& world) : component(component), world(world) {}
+
+HingeState::~HingeState() {
+    disconnect();
+}
+
+void HingeState::prepare() {
+    End wantedOwn(component.object().component<RigidBody>()), wantedOther(component.connectedBody.get());
+    if (!component.anchored()) wantedOwn = End();
+    if (wantedOther.body == wantedOwn.body) wantedOther = End();
+    if (wantedOwn != own || wantedOther != other) {
+        disconnect();
+        own = wantedOwn;
+        other = wantedOther;
+        if (own.body) connect();
+    }
+    if (!constraint) return;
+    if (btTransform rest = restFrame(); !other.body && !(rest == constraint->getFrameOffsetA())) {
+        constraint->setFrames(rest, constraint->getFrameOffsetB());
+        own.body->rigid.activate();
+    }
+    Drive wanted{component.limits, component.useSpring, component.spring, component.damper, component.targetAngle};
+    if (drive != wanted) applyDrive(wanted);
+    feedback.m_appliedForceBodyB = zeroVector;
+}
+
+bool HingeState::overloaded() const {
+    return constraint && component.breakForce > 0 && feedback.m_appliedForceBodyB.length() > component.breakForce;
+}
+
+void HingeState::forget(const BodyState& gone) {
+    if (own.body == &gone || other.body == &gone) disconnect();
+}
+
+btTransform HingeState::restFrame() const {
+    return toBullet(component.restPosition(), component.restRotation()) * frameOnObject;
+}
+
+void HingeState::connect() {
+    Vec3 anchor = Vec3(stretchOf(component.object()) * Vec4(component.anchor, 1));
+    frameOnObject = toBullet(anchor, fromToRotation(worldRight, component.axis));
+    btRigidBody& base = other.body ? other.body->rigid : ground;
+    btRigidBody& turning = own.body->rigid;
+    constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
+        base, turning, base.getWorldTransform().inverseTimes(restFrame()),
+        turning.getWorldTransform().inverseTimes(poseOf(component.object()) * frameOnObject));
+    for (int axis = 0; axis < 6; ++axis) {
+        constraint->setLimit(axis, 0, 0);
+        constraint->setParam(BT_CONSTRAINT_STOP_ERP, errorCorrection, axis);
+    }
+    constraint->setOverrideNumSolverIterations(solverIterations);
+    constraint->setJointFeedback(&feedback);
+    world.addConstraint(constraint.get(), true);
+    ++own.body->hinges;
+}
+
+void HingeState::disconnect() {
+    if (constraint) {
+        world.removeConstraint(constraint.get());
+        --own.body->hinges;
+        own.body->rigid.activate();
+        if (other.body) other.body->rigid.activate();
+    }
+    constraint.reset();
+    drive.reset();
+    own = other = End();
+}
+
+void HingeState::applyDrive(const Drive& wanted) {
+    drive = wanted;
+    if (wanted.limits.x < wanted.limits.y)
+        constraint->setLimit(turnAboutX, toConstraintAngle(wanted.limits.y), toConstraintAngle(wanted.limits.x));
+    else
+        constraint->setLimit(turnAboutX, 1, -1);  // Crossed limits leave an axis free.
+    constraint->enableSpring(turnAboutX, wanted.useSpring);
+    constraint->setStiffness(turnAboutX, wanted.spring);
+    constraint->setDamping(turnAboutX, wanted.damper);
+    constraint->setEquilibriumPoint(turnAboutX, toConstraintAngle(wanted.targetAngle));
+    own.body->rigid.activate();
+}
+
+}  // namespace engine::physics
