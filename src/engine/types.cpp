@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/describe/type.h"
 #include "engine/ui/ui_types.h"
 
@@ -10,6 +12,8 @@ namespace engine {
 void registerEngineTypes() {
     registerTypes<Object>();
     registerUiTypes();
+    registerPhysicsTypes();
+    registerNavigationTypes();
     registerTypes<AudioSource, AudioListener, Animator>();
 }
 

@@ -38,14 +38,46 @@ TEST_F(Bodies, PushesFollowMassAxesAndDrag) {
     };
     // A cube of 2 kg and side 1, turned to face +x; its moment of inertia is 1/3.
     const Case cases[] = {
-        {[](RigidBody& b) { b.addForce({100, 0, 0}); }, {1, 0, 0}, {}},
-        {[](RigidBody& b) { b.addForce({0, 100, 0}, Push::Acceleration); }, {0, 2, 0}, {}},
-        {[](RigidBody& b) { b.addLocalForce({0, 0, 4}, Push::Impulse); }, {2, 0, 0}, {}},
-        {[](RigidBody& b) { b.addLocalTorque({0, 0, 1}, Push::Impulse); }, {}, {3, 0, 0}},
-        {[](RigidBody& b) { b.addTorque({0, 100, 0}, Push::Impulse); }, {}, {0, 7, 0}},
-        {[](RigidBody& b) { b.addForceAt({0, 0, 1}, {0, 0.5f, 0}, Push::Impulse); }, {0, 0, 0.5f}, {1.5f, 0, 0}},
-        {[](RigidBody& b) { b.addExplosionForce(200, {-2.5f, 0, 0}, 4); }, {1, 0, 0}, {}},
-        {[](RigidBody& b) { b.addExplosionForce(200, {-5, 0, 0}, 4, 3); }, {}, {}},
+        {[](RigidBody& b) {
+             b.addForce({100, 0, 0});
+         },
+         {1, 0, 0},
+         {}},
+        {[](RigidBody& b) {
+             b.addForce({0, 100, 0}, Push::Acceleration);
+         },
+         {0, 2, 0},
+         {}},
+        {[](RigidBody& b) {
+             b.addLocalForce({0, 0, 4}, Push::Impulse);
+         },
+         {2, 0, 0},
+         {}},
+        {[](RigidBody& b) {
+             b.addLocalTorque({0, 0, 1}, Push::Impulse);
+         },
+         {},
+         {3, 0, 0}},
+        {[](RigidBody& b) {
+             b.addTorque({0, 100, 0}, Push::Impulse);
+         },
+         {},
+         {0, 7, 0}},
+        {[](RigidBody& b) {
+             b.addForceAt({0, 0, 1}, {0, 0.5f, 0}, Push::Impulse);
+         },
+         {0, 0, 0.5f},
+         {1.5f, 0, 0}},
+        {[](RigidBody& b) {
+             b.addExplosionForce(200, {-2.5f, 0, 0}, 4);
+         },
+         {1, 0, 0},
+         {}},
+        {[](RigidBody& b) {
+             b.addExplosionForce(200, {-5, 0, 0}, 4, 3);
+         },
+         {},
+         {}},
         {[](RigidBody& b) { b.velocity.x = b.drag = 10; }, {10 / std::exp(1.0f), 0, 0}, {}},
     };
     for (const Case& example : cases) {

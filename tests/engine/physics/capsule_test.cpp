@@ -52,7 +52,9 @@ TEST_F(WalkingCapsule, ItClimbsStepsAndGentleSlopesOnly) {
     const Case cases[] = {
         {"{box: [9, 0.56, 2], position: [0, 0, 3]}", true},
         {"{box: [9, 0.7, 2], position: [0, 0, 3]}", false},
-        {"{box: [9, 0.4, 1], position: [0, 0, 2]}, {box: [9, 0.8, 1], position: [0, 0, 2.3]}, {box: [9, 1.2, 1], position: [0, 0, 2.6]}", true},
+        {"{box: [9, 0.4, 1], position: [0, 0, 2]}, {box: [9, 0.8, 1], position: [0, 0, 2.3]}, {box: [9, 1.2, 1], "
+         "position: [0, 0, 2.6]}",
+         true},
         {"{box: [9, 0.01, 3], position: [0, 0, 2], rotation: [-35, 0, 0]}", true},
         {"{box: [9, 0.01, 3], position: [0, 0, 2], rotation: [-55, 0, 0]}", false},
         {"{box: [9, 1, 1], position: [0, 2.35, 3]}", true},

@@ -51,7 +51,9 @@ protected:
 
     /// An 8 g bullet called "Shot".
     engine::RigidBody& shoot(engine::Vec3 from, engine::Vec3 velocity) {
-        load("- {name: Shot, components: [SphereCollider: {radius: 0.005}, RigidBody: {projectile: true, mass: 0.008}]}");
+        load(
+            "- {name: Shot, components: [SphereCollider: {radius: 0.005}, RigidBody: {projectile: true, mass: "
+            "0.008}]}");
         object("Shot").setPosition(from);
         get<engine::RigidBody>("Shot").velocity = velocity;
         return get<engine::RigidBody>("Shot");

@@ -35,7 +35,8 @@ TEST_F(Projectiles, AGlancingShotBouncesAndFliesOn) {
 }
 
 TEST_F(Projectiles, AShotHandsItsMomentumToWhatItHits) {
-    load("- {name: Block, position: [0, 0, 5], components: [BoxCollider: {}, RigidBody: {mass: 2, useGravity: false}]}");
+    load(
+        "- {name: Block, position: [0, 0, 5], components: [BoxCollider: {}, RigidBody: {mass: 2, useGravity: false}]}");
     shoot({}, {0, 0, 360}).useGravity = false;
     seconds(0.2);
     EXPECT_THAT(get<RigidBody>("Block").velocity, IsNear(Vec3(0, 0, 0.008f * 360 / 2.008f), 0.01f));

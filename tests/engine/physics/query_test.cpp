@@ -18,9 +18,10 @@ TEST_F(Queries, EveryKindOfColliderIsFoundAtItsScaledAndTurnedSurface) {
     };
     for (const char* components : twoMetresDeep) {
         SCOPED_TRACE(components);
-        load(fmt::format("- {{name: Stand, position: [1, 2, 10], rotation: [0, 90, 0], scale: [2, 2, 2], "
-                         "children: [{{name: Thing, components: [{}]}}]}}",
-                         components));
+        load(
+            fmt::format("- {{name: Stand, position: [1, 2, 10], rotation: [0, 90, 0], scale: [2, 2, 2], "
+                        "children: [{{name: Thing, components: [{}]}}]}}",
+                        components));
         const Vec3 eye{1, 2, 0}, face{1, 2, 9};
         auto hit = castRay({eye, worldForward});
         ASSERT_TRUE(hit);

@@ -106,7 +106,7 @@ void ColliderIndex::dismantle(ColliderState& state) {
 }
 
 std::optional<PieceImpact> ColliderIndex::cast(const SolidTree& tree, const btVector3& from, const btVector3& to,
-                                              Filter accepts) {
+                                               Filter accepts) {
     std::optional<PieceImpact> first;
     tree.visit(from, to, [&](Piece& piece) {
         if (!accepts(*piece.owner)) return;

@@ -26,7 +26,7 @@ public:
 
     /// The first piece of `tree` on the line.
     static std::optional<PieceImpact> cast(const SolidTree& tree, const btVector3& from, const btVector3& to,
-                                          Filter accepts);
+                                           Filter accepts);
     /// Whether `other` is there to be met by `collider`.
     bool meets(const ColliderState& collider, const ColliderState& other) const;
 

@@ -52,7 +52,8 @@ public:
 private:
     void bounce(const PieceImpact& impact) {
         const Collider& surface = impact.collider->collider;
-        BodyState* struck = impact.collider->body && impact.collider->body->simulated() ? impact.collider->body : nullptr;
+        BodyState* struck =
+            impact.collider->body && impact.collider->body->simulated() ? impact.collider->body : nullptr;
         btVector3 relative = rigid.getLinearVelocity() - (struck ? struck->velocityAt(impact.point) : zeroVector);
         // One that slides along a surface meets it in every step.
         if (body.lastStruck != &surface) {
@@ -88,7 +89,8 @@ private:
             auto impact = piece.solid->cast(from, to);
             bool startsInside = piece.solid->contains(from);
             if (impact || startsInside)
-                passages.push_back({&piece.owner->collider, startsInside ? 0 : impact->fraction, piece.solid->contains(to)});
+                passages.push_back(
+                    {&piece.owner->collider, startsInside ? 0 : impact->fraction, piece.solid->contains(to)});
         });
         std::stable_sort(passages.begin(), passages.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; });
         return passages;
