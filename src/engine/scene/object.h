@@ -184,7 +184,7 @@ private:
     std::vector<Object*>* siblings() const;
     void updateActivity();
     void spreadActivity(std::vector<Component*>& affected);
-    void doom();
+    static void settleAll(const std::vector<Component*>& affected);
     void bury();
     bool deliver(std::string_view message, const Value& argument, bool toChildren);
     void markMoved();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/data.h"
+#include "engine/core/function_ref.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/object.h"
 
@@ -13,8 +16,9 @@ public:
     ObjectTree(ObjectTree&& other) noexcept : roots(std::exchange(other.roots, {})) {}
     ~ObjectTree();
 
-    /// Puts them into the running scene, or under `parent`, and wakes them.
-    void enterWorld(Object* parent = nullptr);
+    /// Puts them into the running scene, or under `parent`, lets `place` move them, and wakes them.
+    void enterWorld(
+        Object* parent = nullptr, FunctionRef<void(Object&)> place = [](Object&) {});
 
     std::vector<Object*> roots;
 };

@@ -98,11 +98,14 @@ private:
     void run(Stage stage);
     void callAll(Callback callback);
     void removeDestroyed();
+    void savePreferences();
 
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems;
     std::vector<Ref<Component>> unstarted;
     std::vector<Component*> listeners[CallbackCount];  ///< Started components, in the order of making.
     bool listenersSorted[CallbackCount] = {};
+    double preferencesDue = 0;  ///< Real time.
+    bool preferencesFailing = false;
     std::vector<Ref<Object>> doomed;
     std::vector<std::unique_ptr<Object>> graveyard;
 };
