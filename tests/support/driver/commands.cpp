@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "support/driver/driver.h"
 #include "support/driver/paths.h"
+#include "support/driver/pointing.h"
 #include "support/driver/script.h"
 
 using namespace engine;
@@ -103,6 +104,14 @@ void touch(Driver& driver, const Words& words) {
     driver.push({type, Key::None, pairAt(words, 2), static_cast<int>(words[0].value().toInt())});
 }
 
+void click(Driver& driver, const Words& words) {
+    clickOn(driver, objectNamed(words[0].text), words.hasIndex(1) ? keyOf(words[1]) : Key::Mouse0);
+}
+
+void drag(Driver& driver, const Words& words) {
+    dragOnto(driver, objectNamed(words[0].text), objectNamed(words[1].text));
+}
+
 void focus(Driver& driver, const Words& words) {
     driver.push({words[0].value().toBool() ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost});
 }
@@ -131,6 +140,8 @@ const std::vector<Command>& commands() {
              d.push({InputEvent::Type::Wheel, {}, {0, w[0].number()}});
          }},
         {"touch", 4, 4, touch},
+        {"click", 1, 2, click},
+        {"drag", 2, 2, drag},
         {"focus", 1, 1, focus},
         {"send", 2, 3, send},
         {"call", 1, 9, [](Driver&, const Words& w) { callPath(w[0].text, valuesFrom(w, 1)); }},
