@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gpu_store.h"
+#include "engine/render/overlay.h"
+
+namespace engine {
+
+/// Draws unlit, blended triangles.
+class FlatPainter {
+public:
+    explicit FlatPainter(GpuStore& store);
+
+    void upload(const FlatList& list);
+    /// One draw of the uploaded list. With `depthRange`, the near and far planes of the depth copy that is bound, it
+    /// fades near surfaces.
+    void draw(const FlatDraw& draw, const Mat4& toClip, std::optional<Vec2> depthRange = {});
+    /// Onto the bound framebuffer, which is `scale` times as large as the screen.
+    void drawOverlay(const Overlay& overlay, Vec2i screenSize, int scale);
+
+private:
+    void draw(const FlatDraw& draw, gl::Program& program, const Mat4& toClip, bool repeat);
+
+    GpuStore& store;
+    gl::Program plain, soft;
+    gl::Buffer vertices;
+    gl::VertexArray layout;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/render/gl/gpu_store.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr Pixel whitePixel{255, 255, 255, 255};
+
+/// Filtering colours with their alpha multiplied in keeps the hidden colour of clear pixels from bleeding out.
+Picture premultiplied(Picture picture) {
+    for (Pixel& pixel : picture.pixels) {
+        if (pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    return picture;
+}
+
+void upload(const Texture& texture) {
+    Picture picture = premultiplied(texture.picture());
+    texture.dropPixels();
+    while (std::max(picture.size.x, picture.size.y) > gl::largestSide()) picture = picture.halved();
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.pixels.data());
+        if (!texture.mipmapped || picture.pixels.size() <= 1) break;
+        picture = picture.halved();
+    }
+}
+
+}  // namespace
+
+void GpuMesh::describeLayout() const {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    gl::setAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::setAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::setAttribute(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::setAttribute(3, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, tint));
+}
+
+Sampling Sampling::of(const Material& material, const VideoSettings& video) {
+    Sampling sampling;
+    sampling.repeat = material.tiled();
+    sampling.firstLevel = std::max(video.textureSizeLimit, 0);
+    if (video.anisotropy == Anisotropy::Forced) sampling.anisotropy = 16;
+    if (video.anisotropy == Anisotropy::On && material.tiled()) sampling.anisotropy = 4;
+    // Reading one level instead of two halves what a wall costs without a GPU.
+    sampling.blendLevels = sampling.anisotropy > 1 || !material.tiled();
+    return sampling;
+}
+
+GpuStore::GpuStore() : white(std::make_shared<Texture>(Picture({1, 1}, whitePixel))) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions && std::strstr(extensions, "texture_filter_anisotropic")) {
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mostAnisotropy);
+    }
+}
+
+const GpuMesh& GpuStore::mesh(const Model::Batch& batch) {
+    GpuMesh& copy = meshes[&batch];
+    if (copy.source.expired()) {
+        const Mesh& mesh = batch.mesh;
+        copy.source = batch.weak_from_this();
+        copy.indexCount = static_cast<int>(mesh.indices.size());
+        glBindVertexArray(copy.layout);
+        copy.describeLayout();
+        glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    return copy;
+}
+
+void GpuStore::bind(const Texture* texture, Sampling sampling) {
+    if (texture && !texture->view.empty()) {
+        auto view = views.find(texture->view);
+        if (view != views.end() && view->first != viewInProgress) {
+            glBindTexture(GL_TEXTURE_2D, view->second->picture.texture);
+            glBindSampler(gl::PictureUnit, sampler({.mipmapped = false}));
+            return;
+        }
+        texture = nullptr;
+    }
+    if (!texture) texture = white.get();
+    sampling.mipmapped = texture->mipmapped;
+    glBindTexture(GL_TEXTURE_2D, upToDate(*texture));
+    glBindSampler(gl::PictureUnit, sampler(sampling));
+}
+
+GLuint GpuStore::upToDate(const Texture& texture) {
+    GpuTexture& copy = textures[&texture];
+    if (copy.source.expired() || copy.revision != texture.revision()) {
+        copy = {texture.weak_from_this(), {}, texture.revision()};
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        upload(texture);
+    }
+    return copy.texture;
+}
+
+GLuint GpuStore::sampler(const Sampling& sampling) {
+    auto [entry, isNew] = samplers.try_emplace(sampling);
+    GLuint name = entry->second;
+    if (!isNew) return name;
+
+    GLint levels = sampling.blendLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    glSamplerParameteri(name, GL_TEXTURE_MIN_FILTER, sampling.mipmapped ? levels : GL_LINEAR);
+    for (GLenum direction : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(name, direction, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (sampling.firstLevel > 0) glSamplerParameterf(name, GL_TEXTURE_MIN_LOD, sampling.firstLevel);
+    if (mostAnisotropy > 1) {
+        glSamplerParameterf(name, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min<float>(sampling.anisotropy, mostAnisotropy));
+    }
+    return name;
+}
+
+gl::Canvas& GpuStore::viewCanvas(const std::string& view, Vec2i size, int samples) {
+    auto found = views.find(view);
+    if (found != views.end() && found->second->fits(size, samples)) return *found->second;
+    auto canvas = std::make_unique<gl::Canvas>(size, samples);
+    return *(views[view] = std::move(canvas));
+}
+
+void GpuStore::dropUnused() {
+    auto orphaned = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(meshes, orphaned);
+    std::erase_if(textures, orphaned);
+}
+
+}  // namespace engine

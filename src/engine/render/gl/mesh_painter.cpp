@@ -1,0 +1,179 @@
+#include "engine/render/gl/mesh_painter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+constexpr int lampCounts[] = {0, 1, 2, 4, 10};  // Few shaders serve every count: spare lamps are dark.
+constexpr int mostPixelLamps = 10;
+constexpr float steadyBounce = 0.14f;
+constexpr int picturesKeptUnseen = 1200;
+
+void setState(const MeshDraw& draw) {
+    const Material& material = *draw.material;
+    gl::setEnabled(GL_CULL_FACE, !material.twoSided);
+    glFrontFace(glm::determinant(glm::mat3(draw.toWorld)) < 0 ? GL_CCW : GL_CW);
+    gl::setEnabled(GL_POLYGON_OFFSET_FILL, material.decal);
+    glPolygonOffset(-1, -2);
+}
+
+}  // namespace
+
+MeshPainter::Variant::Variant(const Features& features)
+    : program("mesh", {{"TEXTURED", features.textured},
+                       {"CUTOUT", features.cutout},
+                       {"UNLIT", features.unlit},
+                       {"GLOSSY", features.glossy},
+                       {"TWO_SIDED", features.twoSided},
+                       {"FOG", features.fog},
+                       {"SUN", features.sun},
+                       {"SOFT_SHADOWS", features.softShadows},
+                       {"CASCADES", features.cascades},
+                       {"LAMPS", features.lamps}}) {}
+
+void MeshPainter::beginPicture() {
+    rehearsed = ++picture == 1;
+    std::erase_if(litMeshes, [&](const auto& entry) {
+        return entry.second.batch.expired() || picture - entry.second.lastPicture > picturesKeptUnseen;
+    });
+}
+
+void MeshPainter::beginView(const Mat4& viewToClip, Vec3 viewEye) {
+    worldToClip = viewToClip;
+    eye = viewEye;
+    ++view;
+}
+
+void MeshPainter::draw(const MeshDraw& draw) {
+    const Material& material = *draw.material;
+    chooseLamps(draw);
+    const GpuMesh& mesh = store.mesh(*draw.batch);
+    glBindVertexArray(steadyLamps.empty() && cornerLamps.empty() ? mesh.layout : litLayout(draw, mesh));
+    if (material.texture) store.bind(material.texture.get(), Sampling::of(material, video));
+    setState(draw);
+
+    Features features = featuresOf(material);
+    rehearseFlash(features, draw);
+    useVariant(features, draw);
+    mesh.draw();
+}
+
+void MeshPainter::chooseLamps(const MeshDraw& draw) {
+    steadyLamps.clear();
+    cornerLamps.clear();
+    pixelLamps.clear();
+    if (draw.material->unlit) return;
+    for (const Lamp& lamp : lighting.steadyLamps) {
+        if (lamp.reaches(draw.bounds, draw.layer)) steadyLamps.push_back(lamp);
+    }
+    std::size_t room = std::clamp(video.pixelLights, 0, mostPixelLamps);
+    for (const Lamp& lamp : lighting.liveLamps) {
+        if (lamp.reaches(draw.bounds, draw.layer)) (pixelLamps.size() < room ? pixelLamps : cornerLamps).push_back(lamp);
+    }
+}
+
+GLuint MeshPainter::litLayout(const MeshDraw& draw, const GpuMesh& mesh) {
+    auto [entry, isNew] = litMeshes.try_emplace({draw.owner, draw.batch});
+    LitMesh& lit = entry->second;
+    lit.lastPicture = picture;
+    if (isNew) {
+        lit.batch = draw.batch->weak_from_this();
+        glBindVertexArray(lit.layout);
+        mesh.describeLayout();
+        glBindBuffer(GL_ARRAY_BUFFER, lit.light);
+        gl::setAttribute(4, 3, GL_FLOAT, sizeof(CornerLight), offsetof(CornerLight, light));
+        gl::setAttribute(5, 3, GL_FLOAT, sizeof(CornerLight), offsetof(CornerLight, towards));
+    }
+    bool steadyChanged = isNew || lit.toWorld != draw.toWorld || lit.steadyLamps != steadyLamps;
+    if (!steadyChanged && lit.liveLamps == cornerLamps) return lit.layout;
+
+    const Mesh& corners = draw.batch->mesh;
+    if (steadyChanged) {
+        lit.toWorld = draw.toWorld;
+        lit.steadyLamps = steadyLamps;
+        lit.steadyLight.assign(corners.vertices.size(), {});
+        lightCorners(lit.steadyLight, corners, draw.toWorld, steadyLamps, steadyBounce, draw.material->twoSided);
+    }
+    lit.liveLamps = cornerLamps;
+    std::vector<CornerLight> light = lit.steadyLight;
+    lightCorners(light, corners, draw.toWorld, cornerLamps, 0, draw.material->twoSided);
+    glBindBuffer(GL_ARRAY_BUFFER, lit.light);
+    glBufferData(GL_ARRAY_BUFFER, light.size() * sizeof(CornerLight), light.data(), GL_DYNAMIC_DRAW);
+    return lit.layout;
+}
+
+MeshPainter::Features MeshPainter::featuresOf(const Material& material) const {
+    Features features{};
+    features.textured = static_cast<bool>(material.texture);
+    features.cutout = material.blend == Material::Blend::Cutout;
+    features.fog = lighting.fogDistance > 0;
+    features.unlit = material.unlit;
+    if (material.unlit) return features;
+
+    features.glossy = material.gloss >= Material::visibleGloss || material.metal > 0;
+    features.twoSided = material.twoSided;
+    features.sun = features.glossy && lighting.hasSun();
+    features.cascades = shadows.cascadeCount();
+    features.softShadows = features.cascades > 0 && video.shadows == ShadowMode::Soft;
+    features.lamps = *std::lower_bound(std::begin(lampCounts), std::end(lampCounts), static_cast<int>(pixelLamps.size()));
+    return features;
+}
+
+/// Drivers finish a shader when it first draws. Doing that beforehand, one in each picture, spares the first muzzle
+/// flash a stutter.
+void MeshPainter::rehearseFlash(Features features, const MeshDraw& draw) {
+    if (rehearsed || features.unlit || features.lamps > 0 || video.pixelLights < 1) return;
+    features.lamps = 1;
+    if (variants.contains(features)) return;
+    rehearsed = true;
+    MeshDraw nothing = draw;
+    nothing.toWorld = glm::scale(draw.toWorld, Vec3(0));
+    useVariant(features, nothing);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+}
+
+void MeshPainter::useVariant(const Features& features, const MeshDraw& draw) {
+    Variant& variant = variants.try_emplace(features, features).first->second;
+    gl::Program& program = variant.program;
+    program.use();
+    if (std::exchange(variant.view, view) != view) setViewUniforms(program);
+    if (features.lamps > 0) setLampUniforms(program, features.lamps);
+
+    const Material& material = *draw.material;
+    Vec4 color = material.color.vec() * draw.color.vec();
+    float alpha = material.transparent() || color.a < 1 ? clamp01(color.a) : -1;
+    program.set("toClip", worldToClip * draw.toWorld);
+    program.set("toWorld", draw.toWorld);
+    program.set("normalToWorld", glm::transpose(glm::inverse(glm::mat3(draw.toWorld))));
+    program.set("color", Vec3(color));
+    program.set("emission", linear(material.emission));
+    program.set("uvScale", uvScaleOf(material));
+    program.set("finish", Vec4(material.gloss, material.metal, alpha, material.blend != Material::Blend::Additive));
+}
+
+void MeshPainter::setViewUniforms(gl::Program& program) const {
+    program.set("eye", eye);
+    program.set("ambient", lighting.ambient, 3);
+    program.set("toSun", lighting.toSun);
+    program.set("sunLight", lighting.sunLight);
+    program.set("fog", lighting.fogColor.withAlpha(lighting.fogDistance).vec());
+    shadows.setUniforms(program);
+}
+
+void MeshPainter::setLampUniforms(gl::Program& program, int count) const {
+    Vec4 places[mostPixelLamps], colors[mostPixelLamps];
+    Vec3 cones[mostPixelLamps];
+    for (std::size_t i = 0; i < pixelLamps.size(); ++i) {
+        const Lamp& lamp = pixelLamps[i];
+        places[i] = Vec4(lamp.position, 1 / (lamp.range * lamp.range));
+        colors[i] = Vec4(lamp.light, lamp.coneOffset);
+        cones[i] = lamp.cone;
+    }
+    program.set("lampPlaces", places, count);
+    program.set("lampColors", colors, count);
+    program.set("lampCones", cones, count);
+}
+
+}  // namespace engine

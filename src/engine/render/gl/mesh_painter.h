@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/lighting.h"
+
+namespace engine {
+
+/// Draws lit meshes, each with the cheapest shader that serves it.
+class MeshPainter {
+public:
+    MeshPainter(GpuStore& store, const Lighting& lighting, const ShadowMap& shadows, const VideoSettings& video)
+        : store(store), lighting(lighting), shadows(shadows), video(video) {}
+
+    void beginPicture();
+    void beginView(const Mat4& worldToClip, Vec3 eye);
+    void draw(const MeshDraw& draw);
+
+private:
+    struct Features {
+        bool textured, cutout, unlit, glossy, twoSided, fog, sun, softShadows;
+        int cascades, lamps;
+
+        auto operator<=>(const Features&) const = default;
+    };
+    struct Variant {
+        explicit Variant(const Features& features);
+
+        gl::Program program;
+        int view = -1;  ///< The one whose uniforms it holds.
+    };
+    /// The lamps' light at the corners of one placed batch, kept until it or they change.
+    struct LitMesh {
+        std::weak_ptr<const Model::Batch> batch;
+        Mat4 toWorld;
+        std::vector<Lamp> steadyLamps, liveLamps;
+        std::vector<CornerLight> steadyLight;
+        gl::Buffer light;
+        gl::VertexArray layout;
+        int lastPicture = 0;
+    };
+
+    void chooseLamps(const MeshDraw& draw);
+    GLuint litLayout(const MeshDraw& draw, const GpuMesh& mesh);
+    Features featuresOf(const Material& material) const;
+    void useVariant(const Features& features, const MeshDraw& draw);
+    void setViewUniforms(gl::Program& program) const;
+    void setLampUniforms(gl::Program& program, int count) const;
+    void rehearseFlash(Features features, const MeshDraw& draw);
+
+    GpuStore& store;
+    const Lighting& lighting;
+    const ShadowMap& shadows;
+    const VideoSettings& video;
+
+    std::map<Features, Variant> variants;
+    std::map<std::pair<const void*, const Model::Batch*>, LitMesh> litMeshes;
+    std::vector<Lamp> steadyLamps, cornerLamps, pixelLamps;  ///< Of the draw in hand.
+    Mat4 worldToClip;
+    Vec3 eye;
+    int view = 0;
+    int picture = 0;
+    bool rehearsed = false;  ///< In this picture.
+};
+
+}  // namespace engine

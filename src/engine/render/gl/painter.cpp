@@ -1,0 +1,234 @@
+#include "engine/render/gl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/markers.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+// A depth buffer that starts at the eye tells apart only some centimetres at 300 m. A camera that magnifies therefore
+// draws the distance and the foreground one after the other, each with the whole buffer.
+constexpr float magnifyingFieldOfView = 25;
+constexpr float foregroundDepth = 10;
+constexpr float sliceOverlap = 1.002f;
+
+bool seeThrough(const MeshDraw& draw) {
+    return draw.material->transparent() || draw.color.a < 1;
+}
+
+/// Small things come before the walls and the ground that they hide, so that fewer pixels are shaded twice; things of
+/// like size go by material, because changing the texture is dear.
+void sortSolids(std::vector<const MeshDraw*>& draws) {
+    auto key = [](const MeshDraw* draw) {
+        const Material& material = *draw->material;
+        Vec3 size = draw->bounds.size();
+        int sizeClass = std::ilogb(std::max({size.x, size.y, size.z, 1.0f})) / 2;
+        return std::tuple(material.decal, material.blend, sizeClass, material.texture.name().size(),
+                          std::string_view(material.texture.name()), material.gloss);
+    };
+    std::stable_sort(draws.begin(), draws.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+}
+
+void clear(Color color, GLbitfield buffers) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(buffers);
+}
+
+}  // namespace
+
+Painter::Painter(const Graphics& graphics)
+    : graphics(graphics), shadows(store), meshes(store, lighting, shadows, graphics.video), flats(store), sky(store) {}
+
+int Painter::largestScale(Vec2i screenSize) const {
+    return std::max(std::min(gl::largestSide(), Picture::largestSide) / std::max(screenSize.x, screenSize.y), 1);
+}
+
+void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale) {
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    store.dropUnused();
+    meshes.beginPicture();
+    prepareLight();
+
+    std::vector<DrawList> lists;
+    for (const Camera* camera : activeCameras()) {
+        if (camera->target.empty()) lists.push_back(gather(*camera));
+    }
+    paintViews(lists, overlay);
+
+    // An enlarged picture is smooth enough by its size, and would need a great deal of memory for samples.
+    int samples = scale > 1 ? 0 : graphics.video.samples;
+    if (!canvas || !canvas->fits(screenSize * scale, samples)) canvas.emplace(screenSize * scale, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas->framebuffer());
+    const Camera* first = lists.empty() ? nullptr : &lists.front().camera;
+    if (!first || first->clear > Camera::Clear::Color || first->viewport != Rect{0, 0, 1, 1}) {
+        clear({0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    for (DrawList& list : lists) paintCamera(list, *canvas, scale);
+    canvas->resolve();
+    flats.drawOverlay(overlay, screenSize, scale);
+}
+
+DrawList Painter::gather(const Camera& camera) const {
+    DrawList list(camera);
+    for (const Renderer* renderer : graphics.renderers) {
+        if (!camera.layers.has(renderer->object().layer())) continue;
+        guarded(*renderer, "drawing", [&] { renderer->draw(list); });
+    }
+    if (&camera == mainCamera().get()) drawMarkers(list);
+    return list;
+}
+
+void Painter::prepareLight() {
+    Ref<Camera> viewer = mainCamera();
+    Vec3 eye = viewer ? viewer->object().position() : Vec3();
+    lighting.gather(graphics.lights, graphics.environments.empty() ? nullptr : graphics.environments.back(), eye);
+
+    const VideoSettings& video = graphics.video;
+    if (!viewer || !lighting.sunShadows || video.shadows == ShadowMode::Off || video.shadowDistance <= 0) {
+        shadows.switchOff();
+        return;
+    }
+    // What only another camera sees, such as the held weapon, casts no shadow.
+    std::vector<MeshDraw> casters;
+    for (const Renderer* renderer : graphics.renderers) {
+        const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
+        if (mesh && mesh->castShadows && viewer->layers.has(mesh->object().layer())) mesh->addDraws(casters, nullptr);
+    }
+    std::erase_if(casters, [](const MeshDraw& draw) { return seeThrough(draw) || draw.material->decal; });
+    shadows.update(casters, eye, lighting.toSun, video);
+}
+
+/// A camera that draws into a texture costs nothing while no one shows that texture.
+void Painter::paintViews(const std::vector<DrawList>& screenLists, const Overlay& overlay) {
+    for (const Camera* camera : activeCameras()) {
+        const std::string& view = camera->target;
+        if (view.empty()) continue;
+        auto quadShows = [&](const OverlayQuad& quad) { return quad.texture && quad.texture->view == view; };
+        auto listShows = [&](const DrawList& list) { return list.shows(view); };
+        if (std::none_of(overlay.begin(), overlay.end(), quadShows) &&
+            std::none_of(screenLists.begin(), screenLists.end(), listShows)) {
+            continue;
+        }
+        gl::Canvas& target = store.viewCanvas(view, camera->surfaceSize(), graphics.video.samples);
+        DrawList list = gather(*camera);
+        store.viewInProgress = view;
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+        paintCamera(list, target, 1);
+        target.resolve();
+        store.viewInProgress.clear();
+    }
+}
+
+void Painter::paintCamera(DrawList& list, gl::Canvas& target, int scale) {
+    const Camera& camera = list.camera;
+    Rect area = camera.pixelRect();
+    Vec2i corner = Vec2i(area.min()) * scale, size = Vec2i(area.size()) * scale;
+    if (size.x <= 0 || size.y <= 0) return;
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    gl::setEnabled(GL_SCISSOR_TEST, corner != Vec2i() || size != target.picture.size);
+    glEnable(GL_DEPTH_TEST);
+
+    bool withSky = camera.clear == Camera::Clear::Sky && lighting.sky;
+    bool withColor = camera.clear <= Camera::Clear::Color && !withSky;
+    if (camera.clear != Camera::Clear::Nothing) {
+        clear(camera.background, GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0));
+    }
+    flats.upload(list.flats);
+
+    Vec2 range = camera.depthRange();
+    if (!camera.orthographic && camera.fieldOfView < magnifyingFieldOfView && camera.clear != Camera::Clear::Nothing &&
+        range.x < foregroundDepth && range.y > 2 * foregroundDepth) {
+        paintSlice(list, target, {foregroundDepth, range.y}, std::exchange(withSky, false));
+        clear({}, GL_DEPTH_BUFFER_BIT);
+        range.y = foregroundDepth * sliceOverlap;
+    }
+    paintSlice(list, target, range, withSky);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bool withSky) {
+    const Camera& camera = list.camera;
+    Mat4 toClip = camera.worldToClip(depthRange.x, depthRange.y);
+    Frustum frustum(toClip);
+    std::vector<const MeshDraw*> solid, blended;
+    for (const MeshDraw& draw : list.meshes) {
+        if (frustum.touches(draw.bounds)) (seeThrough(draw) ? blended : solid).push_back(&draw);
+    }
+
+    meshes.beginView(toClip, list.eye);
+    sortSolids(solid);
+    for (const MeshDraw* draw : solid) meshes.draw(*draw);
+    glDepthMask(GL_FALSE);
+    if (withSky) sky.draw(lighting, list);
+
+    const auto& flatDraws = list.flats.draws;
+    bool soft = graphics.video.softParticles && camera.depthTexture && !camera.orthographic &&
+                std::any_of(flatDraws.begin(), flatDraws.end(), [](auto& draw) { return draw.softness > 0; });
+    if (soft) copyDepth(target);
+    paintSeeThrough(list, blended, toClip, soft ? std::optional(depthRange) : std::nullopt);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Painter::paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,
+                              std::optional<Vec2> softRange) {
+    struct Entry {
+        int sortingOrder;
+        float depth;
+        const MeshDraw* mesh;
+        const FlatDraw* flat;
+    };
+    std::vector<Entry> entries;
+    for (const MeshDraw* draw : meshDraws) {
+        // A decal belongs to its surface, and so lies under whatever floats in the air.
+        float depth = draw->material->decal ? infinity : list.depthOf(draw->bounds.centre());
+        entries.push_back({draw->sortingOrder, depth, draw, nullptr});
+    }
+    for (const FlatDraw& draw : list.flats.draws) {
+        entries.push_back({draw.sortingOrder, list.depthOf(draw.centre), nullptr, &draw});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.depth > b.depth;
+    });
+
+    glEnable(GL_BLEND);
+    for (const Entry& entry : entries) {
+        entry.mesh ? meshes.draw(*entry.mesh) : flats.draw(*entry.flat, toClip, softRange);
+    }
+    glDisable(GL_BLEND);
+}
+
+void Painter::copyDepth(gl::Canvas& from) {
+    Vec2i size = from.picture.size;
+    if (!depthCopy || depthCopy->size != size) depthCopy.emplace(size, GL_DEPTH_COMPONENT24);
+    gl::copy(from.framebuffer(), depthCopy->framebuffer, {}, size, GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, from.framebuffer());
+    glActiveTexture(GL_TEXTURE0 + gl::DepthUnit);
+    glBindTexture(GL_TEXTURE_2D, depthCopy->texture);
+    glActiveTexture(GL_TEXTURE0 + gl::PictureUnit);
+}
+
+Picture Painter::readPicture() const {
+    Picture picture(canvas->picture.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas->picture.framebuffer);
+    glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+void Painter::copyToWindow(const Rect& area) const {
+    Vec2i size = canvas->picture.size, low(area.min()), high(area.max());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (low != Vec2i()) clear({0, 0, 0}, GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas->picture.framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      high - low == size ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/flat_painter.h"
+#include "engine/render/gl/mesh_painter.h"
+#include "engine/render/gl/sky_painter.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+
+/// Makes pictures of a world. It needs a current OpenGL context for all its life.
+class Painter {
+public:
+    explicit Painter(const Graphics& graphics);
+
+    /// Shadows, the cameras that draw into textures, those that draw on the screen, and then the overlay.
+    void paint(const Overlay& overlay, Vec2i screenSize, int scale);
+    Picture readPicture() const;
+    void copyToWindow(const Rect& area) const;
+    void waitUntilDone() const { glFinish(); }
+    int largestScale(Vec2i screenSize) const;
+
+private:
+    DrawList gather(const Camera& camera) const;
+    void prepareLight();
+    void paintViews(const std::vector<DrawList>& screenLists, const Overlay& overlay);
+    void paintCamera(DrawList& list, gl::Canvas& target, int scale);
+    void paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bool withSky);
+    void paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,
+                         std::optional<Vec2> softRange);
+    void copyDepth(gl::Canvas& from);
+
+    const Graphics& graphics;
+    GpuStore store;
+    Lighting lighting;
+    ShadowMap shadows;
+    MeshPainter meshes;
+    FlatPainter flats;
+    SkyPainter sky;
+    std::optional<gl::Canvas> canvas;
+    std::optional<gl::Surface> depthCopy;
+};
+
+}  // namespace engine

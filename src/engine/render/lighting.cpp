@@ -1,0 +1,108 @@
+#include "engine/render/lighting.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float brightConeShare = 0.6f;  // Of a spot's angle; beyond it the light fades to the rim.
+
+Lamp lampOf(const Light& light) {
+    Lamp lamp{light.object().position(), light.range, linear(light.color) * light.intensity};
+    lamp.layers = light.layers;
+    if (light.kind == Light::Kind::Spot) {
+        float halfAngle = glm::radians(clamp(light.spotAngle, 1, 179) / 2);
+        float rim = std::cos(halfAngle), steepness = 1 / (std::cos(halfAngle * brightConeShare) - rim);
+        lamp.cone = light.object().forward() * steepness;
+        lamp.coneOffset = -rim * steepness;
+    }
+    return lamp;
+}
+
+float brightness(Vec3 light) {
+    return light.r + light.g + light.b;
+}
+
+}  // namespace
+
+bool Lamp::reaches(const Bounds& bounds, int layer) const {
+    Vec3 gap = glm::clamp(position, bounds.min, bounds.max) - position;
+    return layers.has(layer) && glm::dot(gap, gap) < range * range;
+}
+
+// The fall-off is the same as that of pixel lights in mesh.glsl.
+void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat4& toWorld,
+                  const std::vector<Lamp>& lamps, float bounce, bool twoSided) {
+    if (lamps.empty()) return;
+    glm::mat3 turn(toWorld), normalToWorld = glm::transpose(glm::inverse(turn));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        Vec3 place = turn * mesh.vertices[i].position + Vec3(toWorld[3]);
+        Vec3 normal = glm::normalize(normalToWorld * mesh.vertices[i].normal);
+        for (const Lamp& lamp : lamps) {
+            Vec3 toLamp = lamp.position - place;
+            float squared = glm::dot(toLamp, toLamp);
+            if (squared >= lamp.range * lamp.range) continue;
+            float reach = squared / (lamp.range * lamp.range);
+            toLamp /= std::sqrt(squared + 1e-8f);
+            float cone = clamp01(lamp.coneOffset - glm::dot(toLamp, lamp.cone));
+            float facing = glm::dot(normal, toLamp);
+            float arriving = (1 - reach) * (1 - reach) / (1 + 4 * reach);
+            float direct = arriving * cone * cone * (twoSided ? std::abs(facing) : std::max(facing, 0.0f));
+            corners[i].light += lamp.light * (direct + arriving * bounce);
+            corners[i].towards += toLamp * (direct * direct * brightness(lamp.light));
+        }
+    }
+}
+
+void Lighting::gather(const std::vector<Light*>& lights, const Environment* environment, Vec3 eye) {
+    takeEnvironment(environment);
+    sunLight = {};
+    sunShadows = false;
+    steadyLamps.clear();
+    liveLamps.clear();
+    std::erase_if(histories, [](const auto& entry) { return !entry.second.light; });
+    for (Light* light : lights) {
+        if (light->intensity <= 0) continue;
+        if (light->kind == Light::Kind::Sun) {
+            takeSun(*light);
+        } else if (light->range > 0) {
+            takeLamp(*light);
+        }
+    }
+    auto weight = [&](const Lamp& lamp) {
+        return brightness(lamp.light) * lamp.range / (lamp.range + 4 * glm::distance(lamp.position, eye));
+    };
+    std::stable_sort(liveLamps.begin(), liveLamps.end(),
+                     [&](const Lamp& a, const Lamp& b) { return weight(a) > weight(b); });
+}
+
+void Lighting::takeEnvironment(const Environment* environment) {
+    static const Environment plain;
+    if (!environment) environment = &plain;
+    AmbientLight light = environment->ambient();
+    ambient[0] = linear(light.above);
+    ambient[1] = linear(light.around);
+    ambient[2] = linear(light.below);
+    sky = environment->sky.get();
+    fogColor = environment->fogColor;
+    fogDistance = environment->fogDistance;
+}
+
+void Lighting::takeSun(const Light& sun) {
+    Vec3 light = linear(sun.color) * sun.intensity;
+    if (brightness(light) <= brightness(sunLight)) return;
+    sunLight = light;
+    sunColor = sun.color;
+    toSun = -sun.object().forward();
+    sunShadows = sun.shadows;
+}
+
+void Lighting::takeLamp(Light& light) {
+    Lamp lamp = lampOf(light);
+    History& history = histories.try_emplace(&light, History{light, lamp}).first->second;
+    history.changed = history.changed || history.lamp != lamp;
+    (light.live || history.changed ? liveLamps : steadyLamps).push_back(lamp);
+}
+
+}  // namespace engine

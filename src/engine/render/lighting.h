@@ -1,0 +1,72 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// Linear light from a painter's colour, with the gamma of 2 that the shaders use.
+inline Vec3 linear(Color color) {
+    return Vec3(color.vec() * color.vec());
+}
+
+/// A point or spot light as the shaders want it.
+struct Lamp {
+    Vec3 position;
+    float range = 1;
+    Vec3 light;
+    Vec3 cone;  ///< A direction's share of the light is `coneOffset + dot(cone, direction)`, clamped and squared.
+    float coneOffset = 1;
+    LayerMask layers;
+
+    bool reaches(const Bounds& bounds, int layer) const;
+    bool operator==(const Lamp&) const = default;
+};
+
+/// What lamps bring to one corner of a mesh.
+struct CornerLight {
+    Vec3 light;
+    Vec3 towards;  ///< Where most of it comes from; of any length.
+};
+
+/// Adds the lamps' light to each corner's. `bounce` is the share that comes back off the surroundings, from all sides.
+void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat4& toWorld,
+                  const std::vector<Lamp>& lamps, float bounce, bool twoSided);
+
+/// All the light of one picture.
+class Lighting {
+public:
+    void gather(const std::vector<Light*>& lights, const Environment* environment, Vec3 eye);
+
+    bool hasSun() const { return sunLight != Vec3(); }
+
+    Vec3 ambient[3];  ///< Above, around, below.
+    Vec3 toSun{0, 1, 0};
+    Vec3 sunLight;
+    Color sunColor;
+    bool sunShadows = false;
+    const Sky* sky = nullptr;
+    Color fogColor;
+    float fogDistance = 0;
+    std::vector<Lamp> steadyLamps;
+    std::vector<Lamp> liveLamps;  ///< The one that matters most to the eye first.
+
+private:
+    struct History {
+        Ref<Light> light;
+        Lamp lamp;
+        bool changed = false;
+    };
+
+    void takeEnvironment(const Environment* environment);
+    void takeSun(const Light& sun);
+    void takeLamp(Light& light);
+
+    std::unordered_map<const Light*, History> histories;
+};
+
+}  // namespace engine
