@@ -57,19 +57,21 @@ public:
     Ray screenRay(Vec2 point) const;
     Ray viewportRay(Vec2 point) const;
 
+    Vec2i surfaceSize() const;  ///< Of the screen, or of its texture.
     Rect pixelRect() const;
+    /// Half the width and height of what is seen at that depth.
+    Vec2 halfExtentAt(float depth) const;
+    /// The near and the far plane, put right where they make no sense.
+    Vec2 depthRange() const;
     /// From the world to clip space, for depths between `nearest` and `farthest`.
     Mat4 worldToClip(float nearest, float farthest) const;
-    Frustum frustum() const { return Frustum(worldToClip(nearPlane, farPlane)); }
+    Frustum frustum() const;
 
     static void describe(Type<Camera>& type);
 
 private:
     void onEnable() override;
     void onDisable() override;
-
-    /// Half the width and height of what is seen at that depth.
-    Vec2 halfExtentAt(float depth) const;
 };
 
 /// The running camera that is marked `main`, or else the first that draws on the screen. Empty when there is none.

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -44,6 +45,17 @@ Vec3 DrawList::ribbonSide(Vec3 place, Vec3 along, float width) const {
     Vec3 side = glm::cross(along, camera.orthographic ? forward : place - eye);
     float length = glm::length(side);
     return (length > 0 ? side / length : right) * (std::max(width, metresPerPixel(place)) / 2);
+}
+
+std::array<Vec3, 4> DrawList::facingSquare(Vec3 centre, float halfSide, float degrees) const {
+    float cosine = std::cos(glm::radians(degrees)) * halfSide, sine = std::sin(glm::radians(degrees)) * halfSide;
+    Vec3 x = right * cosine + up * sine, y = up * cosine - right * sine;
+    return {centre - x - y, centre + x - y, centre + x + y, centre - x + y};
+}
+
+std::array<Vec3, 4> DrawList::ribbon(Vec3 from, Vec3 to, float width) const {
+    Vec3 fromSide = ribbonSide(from, to - from, width), toSide = ribbonSide(to, to - from, width);
+    return {from - fromSide, from + fromSide, to + toSide, to - toSide};
 }
 
 bool DrawList::shows(const std::string& view) const {

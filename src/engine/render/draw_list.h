@@ -57,6 +57,9 @@ public:
     float depthOf(Vec3 place) const { return glm::dot(place - eye, forward); }
     /// From its middle to one edge of a ribbon that runs `along` and faces the camera.
     Vec3 ribbonSide(Vec3 place, Vec3 along, float width) const;
+    /// A square that faces the camera, turned by `degrees`.
+    std::array<Vec3, 4> facingSquare(Vec3 centre, float halfSide, float degrees = 0) const;
+    std::array<Vec3, 4> ribbon(Vec3 from, Vec3 to, float width) const;
     bool shows(const std::string& view) const;
 
     const Camera& camera;

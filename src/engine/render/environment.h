@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -52,11 +54,13 @@ public:
     static void describe(Type<Environment>& type);
 
 private:
-    void onWake() override;
+
     void onEnable() override;
     void onDisable() override;
 
-    AmbientLight firstAmbient;
+    void keepFirstAmbient();
+
+    std::optional<AmbientLight> firstAmbient;
 };
 
 }  // namespace engine

@@ -29,8 +29,6 @@ public:
     ~Graphics() override;
 
     void run(Stage stage) override;
-    /// Draws a picture and waits until it is finished, without reading it back.
-    void drawAndWait();
     Picture capture(int scale);
 
     VideoSettings video;
@@ -46,7 +44,9 @@ public:
     Random particleSeeds;
 
 private:
-    Painter& readyPainter();
+    void paint(int scale);
+    /// Without a window it waits until the picture is finished, so that frames can be timed.
+    void show();
 
     std::unique_ptr<Painter> painter;  ///< Made for the first picture.
 };

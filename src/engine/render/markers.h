@@ -6,7 +6,11 @@
 // asked for.
 namespace engine {
 
+class DrawList;
+
 void markLine(Vec3 from, Vec3 to, Color color);
 void markSphere(Vec3 centre, float radius, Color color);
+
+void drawMarkers(DrawList& list);
 
 }  // namespace engine

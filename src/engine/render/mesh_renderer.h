@@ -5,6 +5,9 @@
 
 namespace engine {
 
+class Frustum;
+struct MeshDraw;
+
 /// Draws a model: the `parts` written in place, or else the `model` asset.
 class MeshRenderer : public Renderer {
 public:
@@ -18,6 +21,8 @@ public:
     const Model* shownModel() const { return parts.model ? parts.model.get() : model.get(); }
     Bounds bounds() const override;
     void draw(DrawList& list) const override;
+    /// One for each material; with a `frustum`, only those in it.
+    void addDraws(std::vector<MeshDraw>& draws, const Frustum* frustum) const;
 
     static void describe(Type<MeshRenderer>& type);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/data.h"
 #include "engine/core/random.h"
 #include "engine/render/renderer.h"

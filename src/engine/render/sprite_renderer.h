@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 

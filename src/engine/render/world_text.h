@@ -23,14 +23,13 @@ public:
     static void describe(Type<WorldText>& type);
 
 private:
-    const TextLayout& layout() const;
+    const TextLayout& layout(float emPixels) const;
     Vec3 toWorld(Vec2 layoutPoint) const;
 
     mutable TextLayout laidOut;
     mutable std::string laidOutText;
     mutable TextStyle laidOutStyle;
     mutable float laidOutWidth = 0;
-    mutable Bounds laidOutBounds;
 };
 
 }  // namespace engine
