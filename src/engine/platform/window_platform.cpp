@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/platform/sdl_keys.h"
 

@@ -1,6 +1,7 @@
 #include "engine/render/world_text.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/glyph_texture.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/describe/type.h"
 

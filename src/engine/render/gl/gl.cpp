@@ -56,7 +56,7 @@ void attachStorage(GLuint storage, GLenum attachment, GLenum format, Vec2i size,
 }  // namespace
 
 GLuint create(Kind kind) {
-    constexpr std::array makers{glGenBuffers,  glGenVertexArrays, glGenTextures,
+    constexpr decltype(&glGenBuffers) makers[] = {glGenBuffers,  glGenVertexArrays, glGenTextures,
                                 glGenSamplers, glGenFramebuffers, glGenRenderbuffers};
     GLuint name = 0;
     makers[static_cast<int>(kind)](1, &name);
@@ -64,7 +64,7 @@ GLuint create(Kind kind) {
 }
 
 void destroy(Kind kind, GLuint name) {
-    constexpr std::array deleters{glDeleteBuffers,  glDeleteVertexArrays, glDeleteTextures,
+    constexpr decltype(&glDeleteBuffers) deleters[] = {glDeleteBuffers,  glDeleteVertexArrays, glDeleteTextures,
                                   glDeleteSamplers, glDeleteFramebuffers, glDeleteRenderbuffers};
     deleters[static_cast<int>(kind)](1, &name);
 }

@@ -1,0 +1,214 @@
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/markers.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/scene_test.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Pixel black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+
+class Drawing : public SceneTest {
+protected:
+    void SetUp() override { launch("--bare --window 320x180"); }
+
+    void addEye() { load("- {name: Eye, components: [Camera: {main: true}]}"); }
+    void addFloorUnderEye() {
+        load(R"(
+- {name: Eye, position: [0, 8, 0], rotation: [90, 0, 0], components: [Camera: {main: true}]}
+- {name: Floor, components: [MeshRenderer: {parts: [{quad: 20, axis: y}], material: {color: "#c0c0c0"}}]})");
+    }
+    void addCard(const std::string& name, const std::string& place, const std::string& color) {
+        load(fmt::format("- {{name: {}, {}, components: [MeshRenderer: {{parts: [{{quad: 1}}], "
+                         "material: {{color: '{}', unlit: true}}}}]}}",
+                         name, place, color));
+    }
+
+    static Pixel seenAt(Vec3 place) {
+        Vec2i pixel(mainCamera()->worldToScreen(place));
+        return captureScreen().at(pixel.x, pixel.y);
+    }
+};
+
+}  // namespace
+
+TEST_F(Drawing, ProjectionsAgreeWithThePictureAndEachOther) {
+    load("- {name: Eye, position: [1, 2, -3], rotation: [10, 20, 0], components: [Camera: {viewport: [0.5, 0, 0.5, 1]}]}");
+    const Vec3 place(4, 2, 5);
+    addCard("Card", "position: [4, 2, 5]", "#ff0000");
+    for (bool orthographic : {false, true}) {
+        Camera& camera = get<Camera>("Eye");
+        camera.orthographic = orthographic;
+        Vec3 screen = camera.worldToScreen(place);
+        EXPECT_EQ(seenAt(place), red);
+        EXPECT_EQ(seenAt(place + worldUp), black);
+        EXPECT_LT(glm::distance(camera.screenToWorld(screen), place), 0.001f);
+        Ray ray = camera.screenRay(screen);
+        EXPECT_LT(glm::length(glm::cross(place - ray.origin, ray.direction)), 0.001f);
+    }
+}
+
+TEST_F(Drawing, AShadowDarkensAndFollowsWhatCastsIt) {
+    addFloorUnderEye();
+    load(R"(
+- {name: Sun, rotation: [45, 90, 0], components: [Light: {kind: Sun}]}
+- {name: Crate, position: [0, 2, 0], components: [MeshRenderer: {parts: [{box: 1}]}]})");
+    int sunlit = seenAt({2, 0, 3}).r;
+    EXPECT_LT(seenAt({2, 0, 0}).r, sunlit - 40);
+
+    for (float z : {3.0f, -3.0f}) {
+        object("Crate").setPosition({0, 2, z});
+        EXPECT_LT(seenAt({2, 0, z}).r, sunlit - 40);
+        EXPECT_EQ(seenAt({2, 0, 0}).r, sunlit);
+        EXPECT_EQ(seenAt({2, 0, -z}).r, sunlit);
+    }
+    video().shadows = ShadowMode::Off;
+    EXPECT_NEAR(seenAt({2, 0, -3}).r, sunlit, 1);
+}
+
+TEST_F(Drawing, LampsLightWhatIsNearWhetherSteadyLiveOrBeyondThePixelLights) {
+    addFloorUnderEye();
+    int dark = seenAt({3, 0, 0}).r;
+    load("- {name: Lamp, position: [3, 1, 0], components: [Light: {range: 4}]}");
+    EXPECT_GT(seenAt({3, 0, 0}).r, dark + 50);
+    EXPECT_EQ(seenAt({-3, 0, 0}).r, dark);
+
+    object("Lamp").setPosition({-3, 1, 0});
+    int byPixel = seenAt({-3, 0, 0}).r;
+    EXPECT_GT(byPixel, dark + 50);
+    EXPECT_EQ(seenAt({3, 0, 0}).r, dark);
+    video().pixelLights = 0;
+    EXPECT_NEAR(seenAt({-3, 0, 0}).r, byPixel, 6);
+
+    get<Light>("Lamp").kind = Light::Kind::Spot;
+    object("Lamp").setEuler({-90, 0, 0});
+    EXPECT_EQ(seenAt({-3, 0, 0}).r, dark);
+
+    Environment::current().ambientMode = AmbientMode::Flat;
+    Environment::current().ambientColor = {0, 0, 0};
+    EXPECT_EQ(seenAt({3, 0, 0}), black);
+}
+
+TEST_F(Drawing, TheTopSpriteWinsAndAFlipMirrorsIt) {
+    addEye();
+    load(R"(
+- {name: Far, position: [0, 0, 5], components: [SpriteRenderer: {sortingOrder: 1}]}
+- {name: Near, position: [0, 0, 4], components: [SpriteRenderer: {}]})");
+    Picture halves({2, 1}, red);
+    halves.at(1, 0) = green;
+    auto& far = get<SpriteRenderer>("Far");
+    far.sprite = Sprite::fromPicture(halves, 1);
+    get<SpriteRenderer>("Near").sprite = Sprite::fromPicture(Picture({4, 4}, blue), 1);
+
+    EXPECT_EQ(seenAt({-0.8f, 0, 5}), red);
+    far.flipX = true;
+    EXPECT_EQ(seenAt({-0.8f, 0, 5}), green);
+    far.sortingOrder = 0;
+    EXPECT_EQ(seenAt({-0.8f, 0, 5}), blue);
+}
+
+TEST_F(Drawing, ALaterCameraDrawsItsLayerInFrontAndAViewShowsInTheOverlay) {
+    load(R"(
+- {name: Eye, components: [Camera: {layers: 0}]}
+- {name: Hand, components: [Camera: {order: 1, clear: Depth, layers: 30}]}
+- {name: Watch, rotation: [0, 180, 0], components: [Camera: {target: back, background: "#0000ff"}]})");
+    addCard("Wall", "position: [0, 0, 2]", "#ff0000");
+    addCard("Held", "position: [0, 0, 9], layer: 30", "#00ff00");
+    TextureRef view = std::make_shared<Texture>();
+    view->view = "back";
+    graphics().fillOverlay = [&](Overlay& overlay) {
+        overlay.push_back({OverlayQuad::cornersOf({0, 0, 40, 40}), {0, 0, 1, 1}, {}, view, Rect{0, 0, 20, 40}});
+    };
+
+    Picture twice = captureScreen(2);
+    ASSERT_EQ(twice.size, Vec2i(640, 360));
+    EXPECT_EQ(twice.at(320, 180), green);
+    EXPECT_EQ(twice.at(370, 180), red);
+    EXPECT_EQ(twice.at(38, 78), blue);
+    EXPECT_EQ(twice.at(42, 78), black);
+}
+
+TEST_F(Drawing, AScopeTellsTwoMillimetresApartAt300Metres) {
+    load("- {name: Eye, components: [Camera: {fieldOfView: 2}]}");
+    addCard("Ring", "position: [0, 0, 299.998]", "#ff0000");
+    addCard("Board", "position: [0, 0, 300]", "#00ff00");
+    addCard("Post", "position: [0.55, 0, 5]", "#0000ff");
+    EXPECT_EQ(seenAt({0, 0, 300}), red);
+    EXPECT_EQ(seenAt({0.1f, 0, 5}), blue);
+}
+
+TEST_F(Drawing, EveryVideoSettingChangesThePicture) {
+    launch("--bare --window 320x180 --scene " + (testsFolder() / "scenes/yard.yaml").string());
+    load("- {name: Flare, position: [0.5, 0.3, -1.5], components: [Light: {live: true, range: 2}]}");
+    frames();
+    const std::pair<const char*, void (*)(VideoSettings&)> changes[] = {
+        {"soft", [](VideoSettings& v) { v.shadows = ShadowMode::Soft; }},
+        {"cascades", [](VideoSettings& v) { v.shadowCascades = 4; }},
+        {"resolution", [](VideoSettings& v) { v.shadowResolution = ShadowResolution::High; }},
+        {"distance", [](VideoSettings& v) { v.shadowDistance = 10; }},
+        {"pixel lights", [](VideoSettings& v) { v.pixelLights = 0; }},
+        {"anisotropy", [](VideoSettings& v) { v.anisotropy = Anisotropy::On; }},
+        {"soft particles", [](VideoSettings& v) { v.softParticles = true; }},
+        {"samples", [](VideoSettings& v) { v.samples = 0; }},
+        {"texture size", [](VideoSettings& v) { v.textureSizeLimit = 5; }},
+    };
+    Picture before = captureScreen();
+    ASSERT_TRUE(captureScreen().pixels == before.pixels);
+    for (const auto& [name, change] : changes) {
+        change(video());
+        Picture after = captureScreen();
+        EXPECT_FALSE(after.pixels == before.pixels) << name;
+        before = after;
+    }
+}
+
+TEST_F(Drawing, ParticlesAndTrailsShowAndDieAway) {
+    addEye();
+    load(R"(
+- name: Puff
+  components: [ParticleEmitter: {burst: 5, speed: 0, size: 1, lifetime: 0.5, color: "#ff0000"}]
+- {name: Shot, position: [-3, 2, 5], components: [TrailRenderer: {time: 0.5, width: 0.3, endWidth: 0.3}]})");
+    object("Puff").setPosition({0, 0, 5});
+    frames();
+    object("Shot").setPosition({3, 2, 5});
+    frames();
+    EXPECT_GT(seenAt({0, 0, 5}).r, 200);
+    EXPECT_GT(seenAt({0, 2, 5}).g, 200);
+    EXPECT_TRUE(get<ParticleEmitter>("Puff").playing());
+
+    seconds(0.6);
+    EXPECT_EQ(seenAt({0, 0, 5}), black);
+    EXPECT_EQ(seenAt({0, 2, 5}), black);
+    EXPECT_FALSE(get<ParticleEmitter>("Puff").playing());
+}
+
+TEST_F(Drawing, ARendererIsVisibleWhileACameraFacesIt) {
+    addEye();
+    addCard("Card", "position: [0, 0, 5]", "#ff0000");
+    const auto& card = get<MeshRenderer>("Card");
+    EXPECT_TRUE(card.visible());
+    object("Eye").setEuler({0, 90, 0});
+    EXPECT_FALSE(card.visible());
+    object("Eye").setEuler({});
+    get<Camera>("Eye").layers = LayerMask::only(3);
+    EXPECT_FALSE(card.visible());
+}
+
+TEST_F(Drawing, MarkersShowOnlyToAnAuthorAndForOneFrame) {
+    for (bool authoring : {false, true}) {
+        launch(authoring ? "--bare --window 320x180 --authoring" : "--bare --window 320x180");
+        addEye();
+        markSphere({0, 0, 5}, 1, {1, 0, 0});
+        markLine({-3, 2, 5}, {3, 2, 5}, {0, 1, 0});
+        EXPECT_EQ(seenAt({0.7f, 0, 5}), authoring ? red : black);
+        EXPECT_EQ(seenAt({0, 2, 5}), authoring ? green : black);
+        frames();
+        EXPECT_EQ(seenAt({0, 0, 5}), black);
+    }
+}

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/model.h"
+
+using namespace engine;
+
+namespace {
+
+Mesh meshOf(const std::string& parts) {
+    return Model::read(Data::parse(parts, "parts"))->plainMesh();
+}
+
+/// Right only for a closed mesh whose every face points outwards.
+float volumeOf(const Mesh& mesh) {
+    const Vec3 anywhere(0.3f, -0.7f, 1.1f);
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        auto corner = [&](int n) { return mesh.vertices[mesh.indices[i + n]].position - anywhere; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+}  // namespace
+
+TEST(Shapes, SolidsAreClosedAndFaceOutwards) {
+    const std::pair<const char*, float> cases[] = {
+        {"{box: [1, 2, 3]}", 6},
+        {"{box: [1, 2, 3], bevel: 0.02}", 6},
+        {"{box: [2, 3, 2], taper: 0}", 4},
+        {"{cylinder: [1, 2], segments: 128, axis: z}", 2 * pi},
+        {"{cylinder: [1, 2], segments: 128, hole: 0.5}", 1.5f * pi},
+        {"{cylinder: [1, 3], segments: 128, taper: 0, axis: x}", pi},
+        {"{sphere: [1, 2, 1], segments: 128}", 8 * pi / 3},
+        {"{lathe: [[1, 2], [1, 0]], segments: 128}", 2 * pi},
+        {"{extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2, axis: x}", 6},
+        {"{extrude: [[0, 0], [4, 0], [4, 2], [0, 2]], depth: 1, axis: y,"
+         " holes: [[[1, 0.5], [1.5, 0.5], [1.5, 1.5], [1, 1.5]], [[2, 0.5], [3, 0.5], [3, 1.5], [2, 1.5]]]}",
+         6.5f},
+        {"{extrude: [[0, 0, 1], [4, 0], [4, 2], [0, 2]], depth: 1, bevel: 0.01}", 7 + pi / 4},
+        {"{tube: [[0, 0, 0], [50, 0, 0], [100, 0, 0]], radius: 0.1, segments: 128}", pi},
+        {"{box: 1, position: [2, 0, 0], mirror: xy, repeat: 3, step: [0, 0, 2]}", 12},
+    };
+    for (const auto& [parts, volume] : cases) EXPECT_NEAR(volumeOf(meshOf(parts)), volume, volume / 100) << parts;
+}
+
+TEST(Shapes, PartsStandWhereTheyArePut) {
+    const std::tuple<const char*, Vec3, Vec3> cases[] = {
+        {"{box: [[1, 2, 3], [0, 0, 0]]}", {0, 0, 0}, {1, 2, 3}},
+        {"{extrude: [[0, 0], [3, 0], [0, 1]], depth: 2, axis: x}", {-1, 0, 0}, {1, 1, 3}},
+        {"{quad: [2, 4], axis: y}", {-1, 0, -2}, {1, 0, 2}},
+        {"{box: 2, position: [0, 0, 5], repeat: 2, turn: [0, 90, 0]}", {-1, -1, -1}, {6, 1, 6}},
+        {"{parts: [{box: 2, position: [1, 0, 0]}], scale: 2, at: [[0, 0, 0], [0, 9, 0]]}", {0, -2, -2}, {4, 11, 2}},
+    };
+    for (const auto& [parts, low, high] : cases) {
+        Bounds bounds = meshOf(parts).bounds();
+        EXPECT_LT(glm::distance(bounds.min, low) + glm::distance(bounds.max, high), 0.001f) << parts;
+    }
+}
+
+TEST(Shapes, SlipsAreNamedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{box: 1, bevl: 2}", "bevl"},
+        {"{position: [0, 0, 0]}", "expected a box"},
+        {"{extrude: [[0, 0], [1, 1]], depth: 1}", "at least 3"},
+        {"{sphere: -1}", "negative"},
+        {"{parts: [{box: 1, repeat: 9000}], repeat: 9000}", "at most"},
+    };
+    for (const auto& [parts, complaint] : cases) {
+        EXPECT_THAT([text = parts] { meshOf(text); },
+                    testing::ThrowsMessage<DataError>(AllOf(testing::HasSubstr("parts:1"), testing::HasSubstr(complaint))));
+    }
+}
+
+TEST(Pictures, SurviveAPngAndRefuseABadOne) {
+    Picture picture({3, 2}, {1, 2, 3, 4});
+    picture.at(2, 0) = {200, 100, 50, 255};
+    std::string png = picture.encodePng();
+    EXPECT_EQ(Picture::decodePng(png, "good").pixels, picture.pixels);
+
+    std::string huge = png;
+    huge[17] = 1;
+    for (const std::string& bad : {png.substr(0, 40), huge, std::string("words")}) {
+        EXPECT_THAT([&] { Picture::decodePng(bad, "bad.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("bad.png")));
+    }
+}
