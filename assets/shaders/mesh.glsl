@@ -144,7 +144,7 @@ uniform vec3 lampCones[LAMPS];   // The cone's axis, scaled by the steepness of 
 void main() {
     vec4 texel = vec4(1.0);
 #if TEXTURED
-    texel = texture(picture, uv);
+    texel = texture(picture, uv, -0.5);  // A little sharper than is safe: floors are seen at a slant.
     texel.rgb /= max(texel.a, 0.004);
     texel.rgb *= texel.rgb;
 #endif

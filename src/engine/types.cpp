@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/describe/type.h"
 #include "engine/ui/ui_types.h"
 
@@ -11,6 +12,7 @@ namespace engine {
 
 void registerEngineTypes() {
     registerTypes<Object>();
+    registerRenderTypes();
     registerUiTypes();
     registerPhysicsTypes();
     registerNavigationTypes();

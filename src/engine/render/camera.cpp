@@ -132,7 +132,8 @@ Ref<Camera> mainCamera() {
     // A component may ask while it wakes, before the turn of the scene's camera has come.
     if (graphics().cameras.empty()) {
         for (Camera* camera : findAll<Camera>(Search::Active)) {
-            if (camera->enabled() && camera->target.empty() && (!first || (camera->main && !first->main))) first = camera;
+            if (camera->enabled() && camera->target.empty() && (!first || (camera->main && !first->main)))
+                first = camera;
         }
     }
     return first;

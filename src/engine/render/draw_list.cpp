@@ -60,7 +60,8 @@ std::array<Vec3, 4> DrawList::ribbon(Vec3 from, Vec3 to, float width) const {
 
 bool DrawList::shows(const std::string& view) const {
     auto isView = [&](const Texture* texture) { return texture && texture->view == view; };
-    return std::any_of(meshes.begin(), meshes.end(), [&](auto& draw) { return isView(draw.material->texture.get()); }) ||
+    return std::any_of(meshes.begin(), meshes.end(),
+                       [&](auto& draw) { return isView(draw.material->texture.get()); }) ||
            std::any_of(flats.draws.begin(), flats.draws.end(), [&](auto& draw) { return isView(draw.texture); });
 }
 

@@ -51,9 +51,9 @@ void Environment::onDisable() {
 }
 
 void Environment::describe(Type<Environment>& type) {
-    type.members<&Environment::sky, &Environment::ambientMode, &Environment::ambientColor, &Environment::ambientSkyColor,
-                 &Environment::ambientEquatorColor, &Environment::ambientGroundColor, &Environment::fogColor,
-                 &Environment::fogDistance>();
+    type.members<&Environment::sky, &Environment::ambientMode, &Environment::ambientColor,
+                 &Environment::ambientSkyColor, &Environment::ambientEquatorColor, &Environment::ambientGroundColor,
+                 &Environment::fogColor, &Environment::fogDistance>();
 }
 
 }  // namespace engine

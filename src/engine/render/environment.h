@@ -54,7 +54,6 @@ public:
     static void describe(Type<Environment>& type);
 
 private:
-
     void onEnable() override;
     void onDisable() override;
 

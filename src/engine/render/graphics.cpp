@@ -58,7 +58,8 @@ Graphics& graphics() {
 }
 
 void registerRenderTypes() {
-    registerTypes<Camera, Light, Environment, MeshRenderer, SpriteRenderer, TrailRenderer, ParticleEmitter, WorldText>();
+    registerTypes<Camera, Light, Environment, MeshRenderer, SpriteRenderer, TrailRenderer, ParticleEmitter,
+                  WorldText>();
 }
 
 }  // namespace engine

@@ -150,10 +150,12 @@ std::vector<Model::Part> Model::readPart(const Data& data) {
 
     std::vector<Mat4> copies = readCopies(data);
     if (const Data* mirror = data.find("mirror")) addMirrorImages(copies, *mirror);
-    if (copies.size() * content.size() > mostParts) data.fail(fmt::format("a model holds at most {} shapes", mostParts));
+    if (copies.size() * content.size() > mostParts)
+        data.fail(fmt::format("a model holds at most {} shapes", mostParts));
     std::vector<Part> placed;
     for (const Mat4& copy : copies) {
-        for (const Part& part : content) placed.push_back({part.shape, copy * part.placement, part.material, part.tint});
+        for (const Part& part : content)
+            placed.push_back({part.shape, copy * part.placement, part.material, part.tint});
     }
     return placed;
 }

@@ -144,8 +144,9 @@ void ParticleEmitter::describe(Type<ParticleEmitter>& type) {
     using E = ParticleEmitter;
     type.base<Renderer>()
         .members<&E::playOnEnable, &E::loop, &E::prewarm, &E::duration, &E::burst, &E::rate, &E::limit, &E::area,
-                 &E::spread, &E::speed, &E::lifetime, &E::size, &E::growth, &E::gravity, &E::drag, &E::spin, &E::stretch,
-                 &E::local, &E::color, &E::endColor, &E::texture, &E::additive, &E::play, &E::stopEmitting, &E::emit>()
+                 &E::spread, &E::speed, &E::lifetime, &E::size, &E::growth, &E::gravity, &E::drag, &E::spin,
+                 &E::stretch, &E::local, &E::color, &E::endColor, &E::texture, &E::additive, &E::play, &E::stopEmitting,
+                 &E::emit>()
         .property<&E::playing>()
         .property<&E::particleCount>();
 }

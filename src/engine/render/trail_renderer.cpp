@@ -41,7 +41,8 @@ void TrailRenderer::draw(DrawList& list) const {
         };
         Vec3 from = newerSide.value_or(sideAt(newer)), to = sideAt(older);
         list.flats.addQuad({newer.position - from, newer.position + from, older.position + to, older.position - to},
-                           {0, 0, 1, 1}, lerp(color, endColor, newer.age / time), lerp(color, endColor, older.age / time));
+                           {0, 0, 1, 1}, lerp(color, endColor, newer.age / time),
+                           lerp(color, endColor, older.age / time));
         newer = older;
         newerSide = to;
     }

@@ -52,7 +52,8 @@ void WorldText::draw(DrawList& list) const {
     list.flats.begin({glyphTexture().get(), sortingOrder, place});
     for (const GlyphQuad& glyph : letters.glyphs) {
         std::array<Vec2, 4> own = OverlayQuad::cornersOf(glyph.place);
-        list.flats.addQuad({toWorld(own[0]), toWorld(own[1]), toWorld(own[2]), toWorld(own[3])}, glyph.uv, color, color);
+        list.flats.addQuad({toWorld(own[0]), toWorld(own[1]), toWorld(own[2]), toWorld(own[3])}, glyph.uv, color,
+                           color);
     }
 }
 

@@ -25,9 +25,10 @@ protected:
 - {name: Floor, components: [MeshRenderer: {parts: [{quad: 20, axis: y}], material: {color: "#c0c0c0"}}]})");
     }
     void addCard(const std::string& name, const std::string& place, const std::string& color) {
-        load(fmt::format("- {{name: {}, {}, components: [MeshRenderer: {{parts: [{{quad: 1}}], "
-                         "material: {{color: '{}', unlit: true}}}}]}}",
-                         name, place, color));
+        load(
+            fmt::format("- {{name: {}, {}, components: [MeshRenderer: {{parts: [{{quad: 1}}], "
+                        "material: {{color: '{}', unlit: true}}}}]}}",
+                        name, place, color));
     }
 
     static Pixel seenAt(Vec3 place) {
@@ -39,7 +40,9 @@ protected:
 }  // namespace
 
 TEST_F(Drawing, ProjectionsAgreeWithThePictureAndEachOther) {
-    load("- {name: Eye, position: [1, 2, -3], rotation: [10, 20, 0], components: [Camera: {viewport: [0.5, 0, 0.5, 1]}]}");
+    load(
+        "- {name: Eye, position: [1, 2, -3], rotation: [10, 20, 0], components: [Camera: {viewport: [0.5, 0, 0.5, "
+        "1]}]}");
     const Vec3 place(4, 2, 5);
     addCard("Card", "position: [4, 2, 5]", "#ff0000");
     for (bool orthographic : {false, true}) {

@@ -68,8 +68,9 @@ TEST(Shapes, SlipsAreNamedWithTheirLine) {
         {"{parts: [{box: 1, repeat: 9000}], repeat: 9000}", "at most"},
     };
     for (const auto& [parts, complaint] : cases) {
-        EXPECT_THAT([text = parts] { meshOf(text); },
-                    testing::ThrowsMessage<DataError>(AllOf(testing::HasSubstr("parts:1"), testing::HasSubstr(complaint))));
+        EXPECT_THAT(
+            [text = parts] { meshOf(text); },
+            testing::ThrowsMessage<DataError>(AllOf(testing::HasSubstr("parts:1"), testing::HasSubstr(complaint))));
     }
 }
 
@@ -82,6 +83,7 @@ TEST(Pictures, SurviveAPngAndRefuseABadOne) {
     std::string huge = png;
     huge[17] = 1;
     for (const std::string& bad : {png.substr(0, 40), huge, std::string("words")}) {
-        EXPECT_THAT([&] { Picture::decodePng(bad, "bad.png"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("bad.png")));
+        EXPECT_THAT([&] { Picture::decodePng(bad, "bad.png"); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("bad.png")));
     }
 }

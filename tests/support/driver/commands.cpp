@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "engine/core/text.h"
+#include "engine/render/video.h"
+#include "engine/storage/files.h"
 #include "support/driver/driver.h"
 #include "support/driver/paths.h"
 #include "support/driver/pointing.h"
@@ -124,6 +126,11 @@ void print(Driver&, const Words& words) {
     fmt::print("{} = {}\n", words[0].text, readPath(words[0].text).text());
 }
 
+void screenshot(Driver&, const Words& words) {
+    WriteResult written = writeFileSafely(std::filesystem::absolute(words[0].text), captureScreen().encodePng());
+    if (!written) throw Error("{}", written.problem);
+}
+
 }  // namespace
 
 const std::vector<Command>& commands() {
@@ -149,6 +156,7 @@ const std::vector<Command>& commands() {
         {"print", 1, 1, print},
         {"expect", 3, 3, expect},
         {"until", 3, 4, until},
+        {"screenshot", 1, 1, screenshot},
         {"allow-error", 1, 1, [](Driver& d, const Words& w) { d.allowError(w[0].text); }},
     };
     return table;

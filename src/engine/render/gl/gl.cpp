@@ -57,7 +57,7 @@ void attachStorage(GLuint storage, GLenum attachment, GLenum format, Vec2i size,
 
 GLuint create(Kind kind) {
     constexpr decltype(&glGenBuffers) makers[] = {glGenBuffers,  glGenVertexArrays, glGenTextures,
-                                glGenSamplers, glGenFramebuffers, glGenRenderbuffers};
+                                                  glGenSamplers, glGenFramebuffers, glGenRenderbuffers};
     GLuint name = 0;
     makers[static_cast<int>(kind)](1, &name);
     return name;
@@ -65,7 +65,7 @@ GLuint create(Kind kind) {
 
 void destroy(Kind kind, GLuint name) {
     constexpr decltype(&glDeleteBuffers) deleters[] = {glDeleteBuffers,  glDeleteVertexArrays, glDeleteTextures,
-                                  glDeleteSamplers, glDeleteFramebuffers, glDeleteRenderbuffers};
+                                                       glDeleteSamplers, glDeleteFramebuffers, glDeleteRenderbuffers};
     deleters[static_cast<int>(kind)](1, &name);
 }
 

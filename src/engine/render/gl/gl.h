@@ -86,7 +86,9 @@ class Canvas {
 public:
     Canvas(Vec2i size, int samples);
 
-    bool fits(Vec2i wantedSize, int wantedSamples) const { return picture.size == wantedSize && samples == wantedSamples; }
+    bool fits(Vec2i wantedSize, int wantedSamples) const {
+        return picture.size == wantedSize && samples == wantedSamples;
+    }
     GLuint framebuffer() const { return samples > 1 ? multisampled : picture.framebuffer; }
     /// Brings what has been drawn into `picture`, and binds that.
     void resolve();

@@ -70,7 +70,8 @@ void MeshPainter::chooseLamps(const MeshDraw& draw) {
     }
     std::size_t room = std::clamp(video.pixelLights, 0, mostPixelLamps);
     for (const Lamp& lamp : lighting.liveLamps) {
-        if (lamp.reaches(draw.bounds, draw.layer)) (pixelLamps.size() < room ? pixelLamps : cornerLamps).push_back(lamp);
+        if (lamp.reaches(draw.bounds, draw.layer))
+            (pixelLamps.size() < room ? pixelLamps : cornerLamps).push_back(lamp);
     }
 }
 
@@ -117,7 +118,8 @@ MeshPainter::Features MeshPainter::featuresOf(const Material& material) const {
     features.sun = features.glossy && lighting.hasSun();
     features.cascades = shadows.cascadeCount();
     features.softShadows = features.cascades > 0 && video.shadows == ShadowMode::Soft;
-    features.lamps = *std::lower_bound(std::begin(lampCounts), std::end(lampCounts), static_cast<int>(pixelLamps.size()));
+    features.lamps =
+        *std::lower_bound(std::begin(lampCounts), std::end(lampCounts), static_cast<int>(pixelLamps.size()));
     return features;
 }
 

@@ -26,8 +26,8 @@ void sortSolids(std::vector<const MeshDraw*>& draws) {
         const Material& material = *draw->material;
         Vec3 size = draw->bounds.size();
         int sizeClass = std::ilogb(std::max({size.x, size.y, size.z, 1.0f})) / 2;
-        return std::tuple(material.decal, material.blend, sizeClass, 
-                          std::string_view(material.texture.name()), material.gloss);
+        return std::tuple(material.decal, material.blend, sizeClass, std::string_view(material.texture.name()),
+                          material.gloss);
     };
     std::stable_sort(draws.begin(), draws.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
 }

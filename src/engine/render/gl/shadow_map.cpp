@@ -56,7 +56,8 @@ void ShadowMap::update(const std::vector<MeshDraw>& casters, Vec3 eye, Vec3 toSu
     makeMaps(video);
     noteMotion(casters);
 
-    Mat4 toSunSpace = glm::mat4_cast(glm::inverse(lookRotation(-toSun, std::abs(toSun.y) > 0.99f ? worldForward : worldUp)));
+    Mat4 toSunSpace =
+        glm::mat4_cast(glm::inverse(lookRotation(-toSun, std::abs(toSun.y) > 0.99f ? worldForward : worldUp)));
     Vec3 eyePlace = toSunSpace * Vec4(eye, 1);
     float nearest = std::round(eyePlace.z / depthStep) * depthStep - depthReach;
     worldToShadow = glm::translate(glm::scale(Mat4(1), {1, 1, 0.5f / depthReach}), {0, 0, -nearest}) * toSunSpace;
