@@ -1,0 +1,73 @@
+#include "engine/audio/audio_clip.h"
+
+#include "app/build_info.h"
+#include "engine/storage/files.h"
+#include "support/scene_test.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+
+std::string number(std::size_t value, int size) {
+    std::string bytes;
+    for (int i = 0; i < size; ++i) bytes += char(value >> (8 * i));
+    return bytes;
+}
+
+/// With a chunk of odd length before the samples, as editors leave them.
+std::string wav(int encoding, int channels, int bits, const std::string& data, int rate = 8000) {
+    const std::string chunks = "fmt " + number(16, 4) + number(encoding, 2) + number(channels, 2) + number(rate, 4) +
+                               number(rate * channels * bits / 8, 4) + number(channels * bits / 8, 2) +
+                               number(bits, 2) + "note" + number(1, 4) + "x\0data"s + number(data.size(), 4) + data;
+    return "RIFF" + number(chunks.size() + 4, 4) + "WAVE" + chunks;
+}
+
+class WavFile : public testing::Test {
+protected:
+    std::shared_ptr<AudioClip> load(const std::string& bytes) {
+        EXPECT_TRUE(writeFileSafely(file, bytes));
+        return AudioClip::load(file);
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "take.wav";
+};
+
+TEST_F(WavFile, EveryEncodingGivesTheSameSamples) {
+    for (const std::string& bytes : {wav(1, 2, 8, "\xc0\x00"s), wav(1, 2, 16, "\0\x40\0\x80"s),
+                                     wav(1, 2, 24, "\0\0\x40\0\0\x80"s), wav(3, 2, 32, "\0\0\0\x3f\0\0\x80\xbf"s)}) {
+        const auto clip = load(bytes);
+        EXPECT_EQ(clip->frames(), 1u);
+        EXPECT_THAT(clip->samples(), testing::ElementsAre(0.5f, -1.0f));
+    }
+}
+
+TEST_F(WavFile, ADamagedOrOversizedOneIsRefusedByName) {
+    const auto refusedByName = testing::ThrowsMessage<Error>(testing::HasSubstr("take.wav"));
+    const std::string good = wav(1, 1, 16, "abcd");
+    for (const std::string& bytes : {""s, "not a sound at all"s, good.substr(0, 30), good.substr(0, good.size() - 1),
+                                     wav(1, 0, 16, "abcd"), wav(1, 1, 0, "abcd"), wav(2, 1, 16, "abcd"),
+                                     wav(1, 1, 16, "abcd", 0), wav(1, 1, 16, "")}) {
+        EXPECT_THAT([&] { load(bytes); }, refusedByName);
+    }
+    load(good);
+    std::filesystem::resize_file(file, 200u << 20);
+    EXPECT_THAT([&] { AudioClip::load(file); }, refusedByName);
+}
+
+TEST(SoundLibrary, EveryRecipeIsAudibleAndUnclipped) {
+    int clips = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetFolders().back() / "sounds")) {
+        if (entry.path().extension() != ".wav") continue;
+        const auto clip = AudioClip::load(entry.path());
+        const auto [lowest, highest] = std::minmax_element(clip->samples().begin(), clip->samples().end());
+        EXPECT_GT(std::max(-*lowest, *highest), 0.01f) << entry.path();
+        EXPECT_LT(std::max(-*lowest, *highest), 0.99f) << entry.path();
+        ++clips;
+    }
+    EXPECT_GT(clips, 0);
+}
+
+}  // namespace
+}  // namespace engine
