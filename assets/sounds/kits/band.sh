@@ -8,9 +8,9 @@ electric_piano() {
     ping 0 -22 0.25 sine "$(calc "$1 * 7")"
 }
 
-harp() { layer 0 0 synth 2 pluck "$1" 0 0 35 25 gain -12 lowpass 2600 fade t 0.003 2 1.4; }
+harp() { layer 0 0 synth 2 pluck "$1" 0 0 35 25 gain -12 highpass 70 lowpass 2600 fade t 0.003 2 1.4; }
 
-muted_guitar() { layer 0 0 synth 0.55 pluck "$1" 0 0 30 40 gain -12 lowpass 1900 fade t 0.002 0.55 0.45; }
+muted_guitar() { layer 0 0 synth 0.55 pluck "$1" 0 0 30 40 gain -12 highpass 70 lowpass 1900 fade t 0.002 0.55 0.45; }
 
 strings() {
     local detune

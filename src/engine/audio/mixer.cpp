@@ -46,7 +46,8 @@ Mixer::VoiceId Mixer::start(std::shared_ptr<const AudioClip> clip, const Setting
     voice.ended = clip->samples().empty();
     voice.clip = std::move(clip);
     voice.settings = settings;
-    voice.gain = settings.paused ? Vec2() : settings.gain;  // A fade-in would blunt a gunshot.
+    // A loop begins in mid-wave and has to fade in; that would blunt a gunshot.
+    voice.gain = settings.paused || settings.loop ? Vec2() : settings.gain;
     return voice.id;
 }
 
