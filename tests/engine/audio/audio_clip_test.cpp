@@ -46,9 +46,9 @@ TEST_F(WavFile, EveryEncodingGivesTheSameSamples) {
 TEST_F(WavFile, ADamagedOrOversizedOneIsRefusedByName) {
     const auto refusedByName = testing::ThrowsMessage<Error>(testing::HasSubstr("take.wav"));
     const std::string good = wav(1, 1, 16, "abcd");
-    for (const std::string& bytes : {""s, "not a sound at all"s, good.substr(0, 30), good.substr(0, good.size() - 1),
-                                     wav(1, 0, 16, "abcd"), wav(1, 1, 0, "abcd"), wav(2, 1, 16, "abcd"),
-                                     wav(1, 1, 16, "abcd", 0), wav(1, 1, 16, "")}) {
+    for (const std::string& bytes :
+         {""s, "not a sound at all"s, good.substr(0, 30), good.substr(0, good.size() - 1), wav(1, 0, 16, "abcd"),
+          wav(1, 1, 0, "abcd"), wav(2, 1, 16, "abcd"), wav(1, 1, 16, "abcd", 0), wav(1, 1, 16, "")}) {
         EXPECT_THAT([&] { load(bytes); }, refusedByName);
     }
     load(good);

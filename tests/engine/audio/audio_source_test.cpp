@@ -110,9 +110,8 @@ TEST_F(Sound, VolumesMultiplyAndOneShotsAddUp) {
 
 TEST_F(Sound, FallsSilentWithoutAClick) {
     const std::function<void()> endings[] = {
-        [&] { source().stop(); },         [&] { source().pause(); },
-        [&] { source().mute = true; },    [&] { setListenerVolume(0); },
-        [&] { source().setEnabled(false); }, [&] { object("Speaker").destroyNow(); }};
+        [&] { source().stop(); },      [&] { source().pause(); },           [&] { source().mute = true; },
+        [&] { setListenerVolume(0); }, [&] { source().setEnabled(false); }, [&] { object("Speaker").destroyNow(); }};
     for (const auto& end : endings) {
         source().setEnabled(true);
         source().mute = false;

@@ -127,7 +127,8 @@ TEST(Nrbf, TheWriterLaysOutThePublishedFormat) {
                                    bytes({4, 1}) + text("Depot.Crate+Seal") + i32(2) + i32(2) + bytes({5}) + i32(-11) +
                                    text("Depot.Crate+Seal") + i32(1) + text("value__") + bytes({0, 8}) + i32(2) +
                                    i32(1) + bytes({10});
-    const std::string secondCrate = bytes({1}) + i32(10) + i32(9) + bytes({1}) + i32(-12) + i32(-11) + i32(1) + bytes({10});
+    const std::string secondCrate =
+        bytes({1}) + i32(10) + i32(9) + bytes({1}) + i32(-12) + i32(-11) + i32(1) + bytes({10});
 
     EXPECT_EQ(nrbf::write(ledger, layout),
               stream(root + corner + codes + notes + crates + items + firstCrate + secondCrate));
@@ -190,7 +191,8 @@ TEST(Nrbf, ForeignAndHostileStreamsAreRefusedWithAReason) {
         {stream(multiplyingLedgers()), "too many"},
     };
     for (const auto& refusal : refusals) {
-        EXPECT_THAT([&] { nrbf::read<Ledger>(refusal.first); }, testing::ThrowsMessage<Error>(HasSubstr(refusal.second)));
+        EXPECT_THAT([&] { nrbf::read<Ledger>(refusal.first); },
+                    testing::ThrowsMessage<Error>(HasSubstr(refusal.second)));
     }
 }
 
