@@ -12,12 +12,14 @@ namespace {
 /// About 12 ms: a shot is heard at once, and a busy machine still keeps up.
 constexpr int bufferFrames = 512;
 
+void ignoreAlsaLine(const char*, int, const char*, int, const char*, ...) {}
+
 /// On a Linux machine without a sound card, ALSA would bury our one line under a screenful of its own.
 void quietAlsa() {
     using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
     static void* const library = SDL_LoadObject("libasound.so.2");
     if (void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsaLine);
     }
 }
 
