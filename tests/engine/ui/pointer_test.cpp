@@ -112,7 +112,7 @@ TEST_F(PointerTest, QuickClicksCountUpForEachButton) {
 TEST_F(PointerTest, AClickWithinOneFrameCountsAndALostFocusIsNone) {
     loadTwoSquares();
     hear("point 200 200");
-    EXPECT_EQ(hear("hold Mouse0\nrelease Mouse0"), "A.press A.release A.click");
+    EXPECT_EQ(hear("hold Mouse0\nrelease Mouse0; frames 1"), "A.press A.release A.click");
     hear("hold Mouse0");
     driver().push({InputEvent::Type::FocusLost});
     EXPECT_EQ(hear("frames 1"), "A.release");
