@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-constexpr int largestPixelSize = 160;  // Bigger letters are stretched from this size.
-constexpr int smallPixelSize = 32;     // Up to here a letter is drawn once for each fraction of a pixel.
+constexpr float largestPixelSize = 160;  // Bigger letters are stretched from this size.
+constexpr int smallPixelSize = 32;       // Up to here a letter is drawn at sizes and places between whole pixels.
 constexpr int shiftsPerPixel = 3;
 constexpr int atlasGap = 2;  // Keeps neighbours out of filtered samples.
 constexpr int blanksPerTab = 4;
@@ -45,7 +45,7 @@ class GlyphCache {
 public:
     GlyphAtlas atlas{std::vector<std::uint8_t>(GlyphAtlas::side * GlyphAtlas::side)};
 
-    Glyph find(char32_t letter, bool bold, int pixelSize, int shift) {
+    Glyph find(char32_t letter, bool bold, float pixelSize, int shift) {
         const Key key{letter, bold, pixelSize, shift};
         if (auto known = glyphs.find(key); known != glyphs.end()) return known->second;
         const Glyph glyph = store(typeface(bold).draw(letter, pixelSize, static_cast<float>(shift) / shiftsPerPixel));
@@ -53,11 +53,11 @@ public:
     }
 
 private:
-    using Key = std::tuple<char32_t, bool, int, int>;
+    using Key = std::tuple<char32_t, bool, float, int>;
 
     Glyph store(const GlyphBitmap& bitmap) {
         if (bitmap.coverage.empty()) return {};
-        if (next.x + bitmap.size.x + atlasGap > GlyphAtlas::side) next = {atlasGap, atlas.usedRows};
+        if (next.x + bitmap.size.x + atlasGap > GlyphAtlas::side) openShelf(atlas.usedRows);
         if (next.y + bitmap.size.y + atlasGap > GlyphAtlas::side) startAfresh();
 
         for (int row = 0; row < bitmap.size.y; ++row)
@@ -75,7 +75,12 @@ private:
         std::fill(atlas.coverage.begin(), atlas.coverage.end(), 0);
         atlas.usedRows = 0;
         ++atlas.generation;
-        next = Vec2i(atlasGap);
+        openShelf(0);
+    }
+
+    void openShelf(int row) {
+        atlas.finishedRows = row;
+        next = {atlasGap, std::max(row, atlasGap)};
     }
 
     std::map<Key, Glyph> glyphs;
@@ -151,9 +156,9 @@ Block fitBlock(std::u32string_view text, const TextStyle& style, Rect box) {
 
 /// `pen` is the start of the baseline, and `em` the text's size, both in pixels.
 void placeLine(const Line& line, const TextStyle& style, Vec2 pen, float em, std::vector<GlyphQuad>& quads) {
-    const int pixelSize = std::clamp(roundToInt(em), 1, largestPixelSize);
+    const int shifts = em <= smallPixelSize ? shiftsPerPixel : 1;
+    const float pixelSize = clamp(std::round(em * shifts) / shifts, 1, largestPixelSize);
     const float stretch = em > largestPixelSize ? em / largestPixelSize : 1;
-    const int shifts = pixelSize <= smallPixelSize ? shiftsPerPixel : 1;
     for (char32_t letter : line.letters) {
         if (letter > U' ') {
             const float steps = std::round(pen.x * shifts);

@@ -45,6 +45,7 @@ struct GlyphAtlas {
 
     std::vector<std::uint8_t> coverage;  ///< One byte a pixel, rows from the bottom up.
     int usedRows = 0;                    ///< Only these rows hold anything.
+    int finishedRows = 0;                ///< These stay as they are for the rest of the generation.
     int revision = 0;                    ///< Grows whenever `coverage` changes.
     int generation = 1;                  ///< Grows when the atlas ran full and started afresh.
 };

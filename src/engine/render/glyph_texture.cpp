@@ -12,17 +12,17 @@ const TextureRef& glyphTexture() {
         blank->mipmapped = false;
         return TextureRef(blank);
     }();
-    static int copiedRevision = 0, copiedRows = 0;
+    static GlyphAtlas copied;  // Only its counts are kept.
 
     const GlyphAtlas& atlas = glyphAtlas();
-    if (copiedRevision != atlas.revision) {
-        std::vector<Pixel>& pixels = texture->edit().pixels;
-        const int count = std::max(copiedRows, atlas.usedRows) * GlyphAtlas::side;
-        for (int i = 0; i < count; ++i) pixels[i].a = atlas.coverage[i];
-        texture->changed();
-        copiedRevision = atlas.revision;
-        copiedRows = atlas.usedRows;
-    }
+    if (copied.revision == atlas.revision) return texture;
+
+    const int first = copied.generation == atlas.generation ? copied.finishedRows : 0;
+    const int end = std::max(copied.usedRows, atlas.usedRows);
+    std::vector<Pixel>& pixels = texture->edit().pixels;
+    for (int i = first * GlyphAtlas::side; i < end * GlyphAtlas::side; ++i) pixels[i].a = atlas.coverage[i];
+    texture->changedRows(first, end);
+    copied = {{}, atlas.usedRows, atlas.finishedRows, atlas.revision, atlas.generation};
     return texture;
 }
 

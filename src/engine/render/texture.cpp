@@ -42,6 +42,10 @@ void Texture::changed() {
     ++changes;
 }
 
+void Texture::changedRows(int first, int end) {
+    staleRows = staleRows ? Vec2i(std::min(first, staleRows->x), std::max(end, staleRows->y)) : Vec2i(first, end);
+}
+
 void Texture::describe(Type<Texture>& type) {
     type.members<&Texture::view>();
 }
@@ -72,8 +76,7 @@ void Sprite::onLoaded() {
 }
 
 void Sprite::describe(Type<Sprite>& type) {
-    type.members<&Sprite::texture, &Sprite::window, &Sprite::pivot, &Sprite::pixelsPerUnit, &Sprite::border,
-                 &Sprite::name>();
+    type.members<&Sprite::texture, &Sprite::window, &Sprite::pivot, &Sprite::pixelsPerUnit, &Sprite::name>();
 }
 
 }  // namespace engine

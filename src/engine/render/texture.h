@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/render/picture.h"
 #include "engine/scene/asset.h"
@@ -33,6 +35,10 @@ public:
     /// The pixels, to be changed or replaced by a picture of any size. Call `changed` afterwards.
     Picture& edit();
     void changed();
+    /// Far cheaper than `changed` for a big texture without mipmaps of which only some rows were edited.
+    void changedRows(int first, int end);
+    /// For the renderer: the first and the end of the rows named since the last call.
+    std::optional<Vec2i> takeChangedRows() const { return std::exchange(staleRows, std::nullopt); }
     int revision() const { return changes; }
 
     static void describe(Type<Texture>& type);
@@ -42,6 +48,7 @@ private:
     Vec2i pixelSize;
     mutable Picture pixels;
     int changes = 0;
+    mutable std::optional<Vec2i> staleRows;
 };
 
 using TextureRef = AssetRef<Texture>;
@@ -54,7 +61,6 @@ struct Sprite {
     Rect window{0, 0, 1, 1};  ///< The part of the texture that is shown, in fractions of it.
     Vec2 pivot{0.5f};         ///< In fractions of the window.
     float pixelsPerUnit = 100;
-    Vec4 border;       ///< Pixels at the left, bottom, right and top that a sliced image does not stretch.
     std::string name;  ///< The last word of the picture's path.
 
     Vec2 pixelSize() const { return Vec2(texture->size()) * window.size(); }

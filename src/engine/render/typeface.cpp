@@ -45,10 +45,11 @@ float Typeface::advance(char32_t letter) const {
     return face->ems(fontUnits);
 }
 
-GlyphBitmap Typeface::draw(char32_t letter, int pixelSize, float shift) const {
+GlyphBitmap Typeface::draw(char32_t letter, float pixelSize, float shift) const {
     FT_Face font = face->font;
     // Light hinting only moves edges up and down, which keeps small text crisp without changing its width.
-    if (FT_Set_Pixel_Sizes(font, 0, pixelSize) || FT_Load_Char(font, letter, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP))
+    if (FT_Set_Char_Size(font, 0, roundToInt(pixelSize * stepsPerPixel), 0, 0) ||
+        FT_Load_Char(font, letter, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP))
         return {};
     FT_Outline_Translate(&font->glyph->outline, roundToInt(shift * stepsPerPixel), 0);
     if (FT_Render_Glyph(font->glyph, FT_RENDER_MODE_LIGHT)) return {};

@@ -25,7 +25,7 @@ public:
     float lineHeight() const;
     float advance(char32_t letter) const;
     /// `shift` moves the letter right by a fraction of a pixel.
-    GlyphBitmap draw(char32_t letter, int pixelSize, float shift) const;
+    GlyphBitmap draw(char32_t letter, float pixelSize, float shift) const;
 
 private:
     struct Face;

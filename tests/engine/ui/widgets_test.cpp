@@ -108,6 +108,9 @@ TEST_F(WidgetsTest, ThePictureShowsOrderMasksFadesAndTheStateOfAButton) {
     EXPECT_EQ(picture.at(1230, 670).b, 255);
     EXPECT_EQ(picture.at(1210, 670).b, 0);
 
+    get<Text>("Letter").size = 84;  // A letter that the atlas did not hold when it was last drawn.
+    EXPECT_EQ(captureScreen().at(1230, 670).b, 255);
+
     auto greyAfter = [&](const std::string& commands) {
         play(commands + "\nseconds 0.2");
         return captureScreen().at(640, 360).r;

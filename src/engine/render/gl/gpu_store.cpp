@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -29,6 +30,14 @@ void upload(const Texture& texture) {
         if (!texture.mipmapped || picture.pixels.size() <= 1) break;
         picture = picture.halved();
     }
+}
+
+void uploadRows(const Picture& whole, int first, int end) {
+    Picture band({whole.size.x, end - first});
+    std::copy_n(&whole.at(0, first), band.pixels.size(), band.pixels.begin());
+    band = premultiplied(std::move(band));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, band.size.x, band.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels.data());
 }
 
 }  // namespace
@@ -93,10 +102,14 @@ void GpuStore::bind(const Texture* texture, Sampling sampling) {
 
 GLuint GpuStore::upToDate(const Texture& texture) {
     GpuTexture& copy = textures[&texture];
+    const std::optional<Vec2i> rows = texture.takeChangedRows();
     if (copy.source.expired() || copy.revision != texture.revision()) {
         copy = {texture.weak_from_this(), {}, texture.revision()};
         glBindTexture(GL_TEXTURE_2D, copy.texture);
         upload(texture);
+    } else if (rows) {
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        uploadRows(texture.picture(), rows->x, rows->y);
     }
     return copy.texture;
 }
