@@ -24,6 +24,7 @@ constexpr int longestPath = 1024;
 constexpr unsigned short walkableFlag = 1;
 /// A destination further than this from the mesh has not been reached.
 constexpr float destinationReach = 1;
+constexpr float closeBy = 0.5f;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -145,7 +146,12 @@ struct NavMesh::Finder {
     /// Looks close by first, where nearly every answer lies.
     Spot nearest(Vec3 point) const {
         Spot spot;
-        for (float reach : {0.5f, 1e6f}) {
+        const dtMeshHeader& tile = *mesh.getTileAt(0, 0, 0)->header;
+        Vec3 low = glm::make_vec3(tile.bmin), high = glm::make_vec3(tile.bmax);
+        // A search takes as long as it is wide, so one from far away starts nearer.
+        float span = glm::distance(low, high);
+        point = glm::clamp(point, low - span, high + span);
+        for (float reach : {closeBy, 2 * span}) {
             Vec3 extent(reach);
             query.findNearestPoly(&point.x, &extent.x, &filter, &spot.polygon, &spot.point.x);
             if (spot.polygon && glm::distance(spot.point, point) <= reach) break;

@@ -182,10 +182,4 @@ const Model::Batches& Model::batches(bool metreUvs) const {
     return result.emplace(merged.begin(), merged.end());
 }
 
-Mesh Model::plainMesh() const {
-    Mesh mesh;
-    for (const Part& part : parts) mesh.append(part.shape->mesh(), part.placement);
-    return mesh;
-}
-
 }  // namespace engine

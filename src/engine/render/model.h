@@ -37,7 +37,6 @@ public:
     /// Made at the first call. `metreUvs` is for the parts that name no material.
     const Batches& batches(bool metreUvs) const;
     const std::vector<Part>& allParts() const { return parts; }
-    Mesh plainMesh() const;
 
 private:
     static std::vector<Part> readParts(const Data& list);

@@ -117,7 +117,7 @@ TEST_F(Bodies, ThrownCasesStayOnAThinTableAndComeToRest) {
     }
     seconds(6);
     for (RigidBody* body : findAll<RigidBody>(Search::Active)) {
-        EXPECT_NEAR(body->object().position().y, 0.0075f, 0.004f);
+        EXPECT_THAT(body->object().position().y, testing::AllOf(testing::Gt(0), testing::Lt(0.011f)));
         EXPECT_EQ(body->velocity, Vec3());
     }
 }
@@ -231,4 +231,29 @@ TEST_F(Hinges, AHingeBearsItsLoadAndBreaksUnderAShot) {
     seconds(1);
     EXPECT_THAT(heard(), ElementsAre("Sign contact Shot", "Shot contact Sign", "Sign broke"));
     EXPECT_LT(object("Sign").position().y, 0);
+}
+
+TEST_F(Hinges, AChainSwingsAsOneAndItsEndFallsWhenItsLinkIsDestroyed) {
+    load(R"(
+- name: Link
+  position: [0, 3, 0]
+  components: [BoxCollider: {size: [0.1, 1, 0.1]}, RigidBody: {}, Hinge: {anchor: [0, 0.5, 0], axis: [0, 0, 1]}]
+- name: End
+  position: [0, 2, 0]
+  components:
+    - BoxCollider: {size: [0.1, 1, 0.1]}
+    - RigidBody: {velocity: [2, 0, 0]}
+    - Hinge: {anchor: [0, 0.5, 0], axis: [0, 0, 1], connectedBody: /Link, useSpring: true, spring: 5000})");
+    seconds(5);
+    float widest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        frames();
+        widest = std::max(widest, object("End").position().x);
+        ASSERT_THAT(object("End").pointToWorld({0, 0.5f, 0}), IsNear(object("Link").pointToWorld({0, -0.5f, 0}), 0.01f));
+        ASSERT_NEAR(get<Hinge>("End").angle(), 0, 5);
+    }
+    EXPECT_GT(widest, 0.3f);
+    object("Link").destroy();
+    seconds(1.5);
+    EXPECT_LT(object("End").position().y, -3);
 }

@@ -8,7 +8,10 @@ using namespace engine;
 namespace {
 
 Mesh meshOf(const std::string& parts) {
-    return Model::read(Data::parse(parts, "parts"))->plainMesh();
+    auto model = Model::read(Data::parse(parts, "parts"));
+    Mesh mesh;
+    for (const Model::Part& part : model->allParts()) mesh.append(part.shape->mesh(), part.placement);
+    return mesh;
 }
 
 /// Right only for a closed mesh whose every face points outwards.

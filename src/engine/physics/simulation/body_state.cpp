@@ -13,10 +13,20 @@ namespace {
 
 constexpr float leastMass = 1e-7f;
 constexpr double shapelessInertia = 0.4;
-constexpr double sleepSpeed = 0.05;
-constexpr double sleepSpin = 1;
-/// A hinged body may swing very slowly and still be on its way.
-constexpr double hingedSleepFactor = 0.03;
+constexpr double unturned = 0.001;  // Radians.
+constexpr double tinyRadius = 0.05;
+/// Writing a rotation to an object and reading it back may change its last digit.
+constexpr float rotationNoise = 1e-6f;
+
+/// A body that stays slower than this falls asleep.
+struct Calm {
+    double speed, spin;
+};
+constexpr Calm usualCalm{0.05, 0.2};
+/// It may swing very slowly and still be on its way.
+constexpr Calm hingedCalm{0.002, 0.03};
+/// One that falls a good part of its own size in a step never quite stops rattling.
+constexpr Calm tinyCalm{0.4, 1000};
 
 btVector3 sizeOf(const Solid& solid) {
     Region box;
@@ -157,7 +167,9 @@ void BodyState::buildShape() {
         partOwners.push_back(piece.owner);
     });
     inertiaPerMass = bulk > 0 ? inertia / bulk : btVector3(1, 1, 1) * shapelessInertia;
-    rigid.setCollisionShape(shape.get());
+    // A compound forgets a part's contacts as soon as it lifts by a hair, which makes small bodies restless.
+    bool plain = partOwners.size() == 1 && shape->getChildTransform(0).getRotation().getAngleShortestPath() < unturned;
+    rigid.setCollisionShape(plain ? shape->getChildShape(0) : shape.get());
     if (!partOwners.empty()) {
         rigid.setFriction(partOwners.front()->collider.friction);
         rigid.setRestitution(partOwners.front()->collider.bounciness);
@@ -175,16 +187,18 @@ void BodyState::applySettings() {
     rigid.updateInertiaTensor();
     rigid.setGravity(settings.useGravity ? toBullet(gravity) : zeroVector);
     rigid.setDamping(lossPerSecond(settings.drag), lossPerSecond(settings.angularDrag));
-    double factor = settings.hinged ? hingedSleepFactor : 1;
-    rigid.setSleepingThresholds(sleepSpeed * factor, sleepSpin * factor);
+    bool tiny = settings.useGravity && !partOwners.empty() && shape->getAngularMotionDisc() < tinyRadius;
+    Calm calm = settings.hinged ? hingedCalm : tiny ? tinyCalm : usualCalm;
+    rigid.setSleepingThresholds(calm.speed, calm.spin);
     rigid.activate();
 }
 
 // Bullet's own position is finer than the object's, so it is kept unless the object was really moved.
 void BodyState::applyPose() {
     bool moved = std::exchange(position, object().position()) != object().position();
-    bool turned = std::exchange(rotation, object().rotation()) != object().rotation();
+    bool turned = glm::length(rotation - object().rotation()) > rotationNoise;
     if (!moved && !turned) return;
+    rotation = object().rotation();
     btVector3 origin = moved ? toBullet(position) : rigid.getWorldTransform() * -localCentre;
     btTransform pose(toBullet(rotation), origin);
     if (inWorld) wakeNeighbours(world, rigid);

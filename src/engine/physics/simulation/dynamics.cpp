@@ -11,6 +11,7 @@ namespace {
 
 constexpr double secondsToFallAsleep = 0.5;
 constexpr double touchDistance = 0.001;
+constexpr double longestContactReach = 0.02;
 constexpr double fixtureReach = 0.05;
 constexpr double slowestBounce = 1;  // Metres per second.
 constexpr double overlapCorrection = 0.5;
@@ -54,7 +55,7 @@ ContactEvent describeContact(const Party& a, const Party& b, const btManifoldPoi
 /// A small body, such as a spent case, moves many times its own size in a step and would pass through a table top.
 void pullBackFromWalls(BodyState& body, const ColliderIndex& index) {
     btVector3 motion = body.rigid.getCenterOfMassPosition() - body.earlierCentre;
-    if (body.colliders().empty() || body.innerRadius == 0 || motion.length() < body.innerRadius) return;
+    if (body.colliders().empty() || body.innerRadius == 0 || motion.fuzzyZero()) return;
     const ColliderState& own = *body.colliders().front();
     btVector3 end = body.rigid.getCenterOfMassPosition() + motion.normalized() * (body.innerRadius / 2);
     auto isWall = [&](const ColliderState& other) { return !isFree(other) && index.meets(own, other); };
@@ -71,6 +72,17 @@ bool Dynamics::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroad
     return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 && !(isFirm(a) && isFirm(b));
 }
 
+btPersistentManifold* Dynamics::Dispatcher::getNewManifold(const btCollisionObject* a, const btCollisionObject* b) {
+    double reach = longestContactReach;
+    for (const btCollisionObject* object : {a, b}) {
+        if (!object->isStaticObject())
+            reach = std::min(reach, static_cast<const BodyState*>(object->getUserPointer())->innerRadius);
+    }
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(a, b);
+    manifold->setContactBreakingThreshold(reach);
+    return manifold;
+}
+
 Dynamics::Dynamics() {
     gDeactivationTime = secondsToFallAsleep;
     gCalculateCombinedFrictionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
@@ -79,9 +91,6 @@ Dynamics::Dynamics() {
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
         return (a->getRestitution() + b->getRestitution()) / 2;
     };
-    // Measured against their own size, the contacts of small bodies would come and go at every step.
-    dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() &
-                                  ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     bullet.setForceUpdateAllAabbs(false);
     btContactSolverInfo& solving = bullet.getSolverInfo();

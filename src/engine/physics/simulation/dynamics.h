@@ -24,6 +24,13 @@ public:
 private:
     using Pair = std::pair<std::uint64_t, std::uint64_t>;
 
+    /// One distance decides both how far contact points may part and how near they merge. With Bullet's own, those
+    /// of a small body come and go at every step, and it never comes to rest.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
@@ -32,7 +39,7 @@ private:
     std::vector<ContactEvent> findNewContacts();
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     PairFilter filter;

@@ -2,6 +2,8 @@
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include "engine/scene/time.h"
+
 namespace engine::physics {
 namespace {
 
@@ -47,6 +49,7 @@ void HingeState::prepare() {
     }
     Drive wanted{component.limits, component.useSpring, component.spring, component.damper, component.targetAngle};
     if (drive != wanted) applyDrive(wanted);
+    if (wanted.useSpring && own.body->awake()) pullSpring();
     feedback.m_appliedForceBodyB = zeroVector;
 }
 
@@ -98,11 +101,29 @@ void HingeState::applyDrive(const Drive& wanted) {
         constraint->setLimit(turnAboutX, toConstraintAngle(wanted.limits.y), toConstraintAngle(wanted.limits.x));
     else
         constraint->setLimit(turnAboutX, 1, -1);  // Crossed limits leave an axis free.
-    constraint->enableSpring(turnAboutX, wanted.useSpring);
-    constraint->setStiffness(turnAboutX, wanted.spring);
-    constraint->setDamping(turnAboutX, wanted.damper);
-    constraint->setEquilibriumPoint(turnAboutX, toConstraintAngle(wanted.targetAngle));
     own.body->rigid.activate();
+}
+
+// Solved for the end of the step, so that it is steady however stiff. Bullet's own spring gets steady by weakening
+// itself, which leaves a plate too slow to stand up.
+void HingeState::pullSpring() {
+    btRigidBody& rigid = own.body->rigid;
+    btTransform frame = rigid.getWorldTransform() * constraint->getFrameOffsetB();
+    btVector3 axis = frame.getBasis().getColumn(0);
+    btVector3 swing = axis.cross(rigid.getCenterOfMassPosition() - frame.getOrigin());
+    btVector3 ownAxis = axis * rigid.getWorldTransform().getBasis();
+    double inertia = ownAxis.dot(rigid.getLocalInertia() * ownAxis) + rigid.getMass() * swing.length2();
+    double weight = rigid.getMass() * rigid.getGravity().dot(swing);
+    double spin = axis.dot(rigid.getAngularVelocity() - constraint->getRigidBodyA().getAngularVelocity());
+
+    double stiffness = std::max(drive->spring, 0.0f);
+    double resistance = std::max(drive->damper, 0.0f) + stiffness * physicsStepTime;
+    double torque = stiffness * btRadians(drive->targetAngle - component.angle()) - resistance * spin;
+    double spinUp = (torque + weight) * physicsStepTime / (inertia + resistance * physicsStepTime) -
+                    weight * physicsStepTime / inertia;
+    rigid.setAngularVelocity(rigid.getAngularVelocity() + axis * spinUp);
+    rigid.setLinearVelocity(rigid.getLinearVelocity() + swing * spinUp);
+    if (other.body) other.body->rigid.applyTorqueImpulse(-axis * (spinUp * inertia));
 }
 
 }  // namespace engine::physics

@@ -44,6 +44,7 @@ private:
     void connect();
     void disconnect();
     void applyDrive(const Drive& wanted);
+    void pullSpring();
 
     btDiscreteDynamicsWorld& world;
     btRigidBody ground{0, nullptr, nullptr};
