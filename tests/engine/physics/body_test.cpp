@@ -249,7 +249,8 @@ TEST_F(Hinges, AChainSwingsAsOneAndItsEndFallsWhenItsLinkIsDestroyed) {
     for (int frame = 0; frame < 150; ++frame) {
         frames();
         widest = std::max(widest, object("End").position().x);
-        ASSERT_THAT(object("End").pointToWorld({0, 0.5f, 0}), IsNear(object("Link").pointToWorld({0, -0.5f, 0}), 0.01f));
+        ASSERT_THAT(object("End").pointToWorld({0, 0.5f, 0}),
+                    IsNear(object("Link").pointToWorld({0, -0.5f, 0}), 0.01f));
         ASSERT_NEAR(get<Hinge>("End").angle(), 0, 5);
     }
     EXPECT_GT(widest, 0.3f);

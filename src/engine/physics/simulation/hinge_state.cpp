@@ -107,23 +107,31 @@ void HingeState::applyDrive(const Drive& wanted) {
 // Solved for the end of the step, so that it is steady however stiff. Bullet's own spring gets steady by weakening
 // itself, which leaves a plate too slow to stand up.
 void HingeState::pullSpring() {
-    btRigidBody& rigid = own.body->rigid;
+    btRigidBody &rigid = own.body->rigid, &base = constraint->getRigidBodyA();
     btTransform frame = rigid.getWorldTransform() * constraint->getFrameOffsetB();
     btVector3 axis = frame.getBasis().getColumn(0);
+    double spin = axis.dot(rigid.getAngularVelocity() - base.getAngularVelocity());
+    double stiffness = std::max(drive->spring, 0.0f);
+    double resistance = std::max(drive->damper, 0.0f) + stiffness * physicsStepTime;
+    double torque = stiffness * btRadians(drive->targetAngle - component.angle()) - resistance * spin;
+
+    if (other.body) {
+        double give = rigid.computeAngularImpulseDenominator(axis) + base.computeAngularImpulseDenominator(axis);
+        btVector3 impulse = axis * (torque * physicsStepTime / (1 + resistance * physicsStepTime * give));
+        rigid.applyTorqueImpulse(impulse);
+        base.applyTorqueImpulse(-impulse);
+        return;
+    }
+
+    // About a firm axis the inertia and the pull of gravity are known exactly.
     btVector3 swing = axis.cross(rigid.getCenterOfMassPosition() - frame.getOrigin());
     btVector3 ownAxis = axis * rigid.getWorldTransform().getBasis();
     double inertia = ownAxis.dot(rigid.getLocalInertia() * ownAxis) + rigid.getMass() * swing.length2();
     double weight = rigid.getMass() * rigid.getGravity().dot(swing);
-    double spin = axis.dot(rigid.getAngularVelocity() - constraint->getRigidBodyA().getAngularVelocity());
-
-    double stiffness = std::max(drive->spring, 0.0f);
-    double resistance = std::max(drive->damper, 0.0f) + stiffness * physicsStepTime;
-    double torque = stiffness * btRadians(drive->targetAngle - component.angle()) - resistance * spin;
     double spinUp = (torque + weight) * physicsStepTime / (inertia + resistance * physicsStepTime) -
                     weight * physicsStepTime / inertia;
     rigid.setAngularVelocity(rigid.getAngularVelocity() + axis * spinUp);
     rigid.setLinearVelocity(rigid.getLinearVelocity() + swing * spinUp);
-    if (other.body) other.body->rigid.applyTorqueImpulse(-axis * (spinUp * inertia));
 }
 
 }  // namespace engine::physics
