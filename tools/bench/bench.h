@@ -17,6 +17,10 @@ std::vector<double> timeEach(int count, const std::function<void()>& action);
 
 DriverOptions emptyWorld();
 
+/// Switches drawing on and tells the median time of a whole frame.
+double drawnFrameMilliseconds(Driver& driver);
+
+void measureFloor();
 void measureMovingObjects();
 void measureBallistics();
 

@@ -39,6 +39,7 @@ DriverOptions emptyWorld() {
 
 int main() {
     try {
+        bench::measureFloor();
         bench::measureMovingObjects();
         bench::measureBallistics();
     } catch (const std::exception& problem) {
