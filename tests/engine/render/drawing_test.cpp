@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "support/scene_test.h"
 
 using namespace engine;
@@ -135,6 +136,16 @@ TEST_F(Drawing, ALaterCameraDrawsItsLayerInFrontAndAViewShowsInTheOverlay) {
     EXPECT_EQ(twice.at(370, 180), red);
     EXPECT_EQ(twice.at(38, 78), blue);
     EXPECT_EQ(twice.at(42, 78), black);
+}
+
+TEST_F(Drawing, WorldTextShowsLettersThatAreNewSinceTheLastPicture) {
+    addEye();
+    load(
+        "- {name: Sign, position: [0, 0, 5], components: [WorldText: {text: o, size: 5, color: '#ff0000', bold: "
+        "true}]}");
+    EXPECT_EQ(seenAt({0, -0.4f, 5}), black);
+    get<WorldText>("Sign").text = "I";
+    EXPECT_EQ(seenAt({0, -0.4f, 5}), red);
 }
 
 TEST_F(Drawing, AScopeTellsTwoMillimetresApartAt300Metres) {
