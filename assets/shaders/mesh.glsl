@@ -92,6 +92,7 @@ void main() {
 
 #else
 uniform sampler2D picture;
+uniform float levelBias;
 uniform vec4 fog;  // Colour, and the distance at which it hides half.
 out vec4 pixel;
 
@@ -144,7 +145,7 @@ uniform vec3 lampCones[LAMPS];   // The cone's axis, scaled by the steepness of 
 void main() {
     vec4 texel = vec4(1.0);
 #if TEXTURED
-    texel = texture(picture, uv, -0.5);  // A little sharper than is safe: floors are seen at a slant.
+    texel = texture(picture, uv, levelBias);
     texel.rgb /= max(texel.a, 0.004);
     texel.rgb *= texel.rgb;
 #endif

@@ -57,6 +57,7 @@ public:
 
     void use() const { glUseProgram(name); }
     // For the program in use. `uniform` must be a literal: it is looked up by its address.
+    void set(const char* uniform, float value) { glUniform1f(find(uniform), value); }
     void set(const char* uniform, Vec2 value) { glUniform2fv(find(uniform), 1, &value.x); }
     void set(const char* uniform, Vec3 value) { set(uniform, &value, 1); }
     void set(const char* uniform, Vec4 value) { set(uniform, &value, 1); }

@@ -3,6 +3,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -40,6 +41,11 @@ void uploadRows(const Picture& whole, int first, int end) {
                     band.pixels.data());
 }
 
+bool driverSays(GLenum topic, const char* word) {
+    const auto* answer = reinterpret_cast<const char*>(glGetString(topic));
+    return answer && std::strstr(answer, word);
+}
+
 }  // namespace
 
 void GpuMesh::describeLayout() const {
@@ -63,10 +69,15 @@ Sampling Sampling::of(const Material& material, const VideoSettings& video) {
 }
 
 GpuStore::GpuStore() : white(std::make_shared<Texture>(Picture({1, 1}, whitePixel))) {
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions && std::strstr(extensions, "texture_filter_anisotropic")) {
+    // Mesa's CPU rasteriser offers the filter, but takes seconds over ground that reaches the horizon.
+    if (driverSays(GL_EXTENSIONS, "texture_filter_anisotropic") && !driverSays(GL_RENDERER, "llvmpipe")) {
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mostAnisotropy);
     }
+}
+
+float GpuStore::levelBias(const Sampling& sampling) const {
+    if (sampling.anisotropy > 1 && mostAnisotropy > 1) return 0;
+    return -0.5f - std::log2(static_cast<float>(sampling.anisotropy)) / 4;
 }
 
 const GpuMesh& GpuStore::mesh(const Model::Batch& batch) {

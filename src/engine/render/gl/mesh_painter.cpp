@@ -151,6 +151,7 @@ void MeshPainter::useVariant(const Features& features, const MeshDraw& draw) {
     program.set("normalToWorld", glm::transpose(glm::inverse(glm::mat3(draw.toWorld))));
     program.set("color", Vec3(color));
     program.set("emission", linear(material.emission));
+    program.set("levelBias", store.levelBias(Sampling::of(material, video)));
     program.set("uvScale", uvScaleOf(material));
     program.set("finish", Vec4(material.gloss, material.metal, alpha, material.blend != Material::Blend::Additive));
 }
