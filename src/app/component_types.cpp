@@ -1,7 +1,9 @@
 #include "app/component_types.h"
 
 #include "engine/types.h"
+#include "shell/types.h"
 
 void registerAllTypes() {
     engine::registerEngineTypes();
+    registerShellTypes();
 }

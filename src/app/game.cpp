@@ -3,6 +3,7 @@
 #include "app/build_info.h"
 #include "app/component_types.h"
 #include "engine/engine.h"
+#include "shell/game/control_0.h"
 
 using namespace engine;
 
@@ -30,10 +31,12 @@ Game::Game(Platform& platform, const std::string& scene) {
     running = std::make_unique<World>(platform, scenes);
 }
 
-void Game::begin(bool) {
-    running->openScene(destination);
+void Game::begin(bool bare) {
+    if (!bare) Control_0::directLevel = destination;
+    running->openScene(bare ? destination : 0);
 }
 
 bool Game::arrived() const {
-    return activeSceneIndex() == destination;
+    bool starting = destination != 0 && Control_0::instance && Control_0::gameMode == Mode::Idle;
+    return activeSceneIndex() == destination && !starting;
 }
