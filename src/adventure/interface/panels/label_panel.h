@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+/// The line that follows the pointer and names what is under it, with the verbs of the two mouse buttons.
+class Label_Panel : public engine::Component {
+public:
+    static inline engine::Ref<Label_Panel> instance;
+
+    int offSetAndroid = 54;  ///< How far above the finger it stands.
+    bool activeLabel = true;
+    engine::Ref<engine::Object> label;
+    engine::Ref<engine::Image> leftVerb, rightVerb;
+
+    engine::Ref<engine::Text> labelMsg;
+
+    void showLabel(const std::string& texto);
+    void showLabelVerbs(bool show);
+    /// Neither shows nor hides them.
+    void setLabelVerbs(const engine::SpriteRef& leftImg, const engine::SpriteRef& rightImg);
+    void clearLabelVerbs();
+    void updateOffSetAndroid();
+
+    static void describe(engine::Type<Label_Panel>& type);
+
+private:
+    void onWake() override;
+    void onStart() override;
+    void onFrame() override;
+
+    engine::Vec2 labelPlace() const;
+};
