@@ -1,9 +1,11 @@
 #include "app/component_types.h"
 
 #include "engine/types.h"
+#include "kit/types.h"
 #include "shell/types.h"
 
 void registerAllTypes() {
     engine::registerEngineTypes();
+    registerKitTypes();
     registerShellTypes();
 }

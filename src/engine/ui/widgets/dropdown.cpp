@@ -9,6 +9,11 @@
 #include "engine/ui/widgets/toggle.h"
 
 namespace engine {
+namespace {
+
+constexpr float listBorder = 1.5f;  ///< Canvas units above and below the items.
+
+}  // namespace
 
 namespace {
 
@@ -46,7 +51,7 @@ void Dropdown::open() {
     ScrollArea& area = partOf<ScrollArea>(*list);
     Object& items = area.content->object();
     for (int index = 0; index < options.count(); ++index) addItem(index, items);
-    placeList(area.object().require<UiRect>(), area.content->rect().height);
+    placeList(area.object().require<UiRect>(), area.content->rect().height + 2 * listBorder);
     layOut(*list);
     area.centreOn(items.child(value()));
 }

@@ -1,0 +1,112 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/video.h"
+#include "engine/storage/preferences.h"
+#include "shell/language/string_data_base.h"
+#include "shell/language/translated.h"
+#include "shell/settings/inputs.h"
+#include "shell/shell_test.h"
+
+using namespace engine;
+using Settings = ShellTest;
+
+TEST_F(Settings, WhatThePlayerChoseIsThereInTheNextRunUntilItsTabIsReset) {
+    play(R"(
+key Escape
+click "Pause Menu/Panel/Options"
+click Volume/Slider
+click "Mute Music"
+click "Video Tab"
+click Shadows/List
+click High
+click Resolution/List
+click 1024x768
+click "Controls Tab"
+click Invert
+click "Slot R/Key"
+key Mouse1
+click "Other Tab"
+click Language/Portuguese
+click Rows/Crosshair)");
+
+    launchRoom();
+    play(R"(
+expect SettingsControl.masterVolume near 0.5
+expect SettingsControl.muteMusic == true
+expect SettingsControl.shadowQuality == 1
+expect SettingsControl.showCrossHair == false
+expect Inputs.invertMouse == true
+expect Inputs.R == Mouse1
+expect "Slot R/Key:Text.text" == "Mouse Right"
+expect StringDataBase.current.currentLanguage == Portugues)");
+    EXPECT_EQ(video().shadows, ShadowMode::Soft);
+    EXPECT_EQ(driver().platform().chosenResolution, Vec2i(1024, 768));
+
+    play(R"(
+key Escape
+click "Pause Menu/Panel/Options"
+click "Video Tab"
+click Video/Reset
+expect SettingsControl.shadowQuality == 3
+expect SettingsControl.screenResolution == 0
+expect SettingsControl.muteMusic == true
+click "Controls Tab"
+click Controls/Reset
+expect Inputs.R == R
+expect Inputs.invertMouse == false
+call SettingsControl.instance.resetToDefault 0
+expect StringDataBase.current.currentLanguage == Portugues)");
+}
+
+TEST_F(Settings, NoStoredValueLeavesTheGameUnusable) {
+    const char* keys[] = {"muteSound", "masterVolume",     "textureSize", "shadowQuality",    "antiAliasing",
+                          "verbSize",  "screenResolution", "W",           "mouseSensibility", "CurrentLanguage"};
+    const std::function<void(const char*)> damages[] = {
+        [](const char* key) { preferences().setInt(key, 2000000000); },
+        [](const char* key) { preferences().setInt(key, -7); },
+        [](const char* key) { preferences().setFloat(key, -1e30f); },
+        [](const char* key) { preferences().setText(key, "x"); },
+    };
+    for (const auto& damage : damages) {
+        for (const char* key : keys) damage(key);
+        launchRoom();
+        play(R"(
+expect Inputs.W == W
+expect Inputs.mouseSensibility > 0
+expect SettingsControl.masterVolume >= 0
+expect StringDataBase.current.currentLanguage == English
+key Escape
+click "Pause Menu/Panel/Options"
+click "Video Tab")");
+    }
+}
+
+TEST_F(Settings, TextsFollowTheLanguageAndFallBackToEnglish) {
+    load(R"(
+- name: Flag
+  components:
+    - SpriteRenderer
+    - SpriteLanguage: {isActive: true, pathName: shell, sprites: [emblem, studio]})");
+    StringDataBase::current->setLanguage(1);
+    EXPECT_EQ(StringDataBase::getString(" 12 /anything"), "Jogo Salvo");
+    EXPECT_EQ(StringDataBase::getString("0/zero"), "0/zero");
+    EXPECT_EQ(StringDataBase::getString(666), " - 666 English - ");
+    EXPECT_EQ(StringDataBase::getString(17), "");
+    EXPECT_EQ(StringDataBase::getStringSplit("one/um/eins"), "um");
+    EXPECT_EQ(StringDataBase::getStringSplit("both"), "both");
+
+    play("expect Flag:SpriteRenderer.sprite == shell/emblem\ncall SpriteLanguage.updateAllSprites");
+    play("expect Flag:SpriteRenderer.sprite == shell/studio");
+}
+
+TEST_F(Settings, APanelCanCaptureItsTextsAndRegisterItself) {
+    load(R"(
+- name: Sign
+  components:
+    - Canvas
+    - Text: {text: Hello}
+    - StringGUI: {isActive: true, getFromCurrentGUI: true, updateControl: true, stringDataBase: /Game, texts: [.],
+                  stringLanguages: [{}, {}]})");
+    get<StringGUI>("/Sign").stringLanguages[1].strings[0] = "Olá";
+    play("call StringDataBase.current.setLanguage 1\nexpect /Sign:Text.text == Olá");
+    play("call StringDataBase.current.setLanguage 0\nexpect /Sign:Text.text == Hello");
+}
