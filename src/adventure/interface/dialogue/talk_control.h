@@ -62,6 +62,8 @@ public:
     /// Leaves the game mode and the cursor to the caller.
     void forceExitTalk();
     void Talk_Refresh();
+    /// Only while options are on offer; for a change of language.
+    void refreshOpenMenu();
     void Talk_Hide();
     void waitClick();
     static void Show_Mat(const TalkDataBase::Tree& tree);
@@ -75,7 +77,8 @@ private:
     void onWake() override;
     void onStart() override;
 
-    void takeGame();
+    /// False when a talk had it already.
+    bool takeGame();
     engine::Routine openMenu();
     engine::Routine awaitAnswer();
     engine::Routine closeMenu();

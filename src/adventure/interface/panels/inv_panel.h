@@ -39,10 +39,12 @@ private:
     void onStart() override { updateScreenRect(); }
     void onFrame() override;
 
-    void reveal();
+    void hidePageButtons();
     void followPointer();
     void turnPagesByWheel();
     engine::Routine quickHideInv();
+
+    engine::Vec2i measuredScreen;
 };
 
 /// The pulse of colour with which a slot announces a new item.

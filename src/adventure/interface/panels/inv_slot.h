@@ -58,9 +58,9 @@ public:
 
 private:
     void onWake() override;
+    void onDestroy() override;
 
     int item() const;  ///< 0 past the end of the inventory.
-    bool usable() const;
-    void inspectAfterClick(const engine::PointerEvent* event);
+    void endDrag();
     engine::Routine labelAtFrameEnd();
 };

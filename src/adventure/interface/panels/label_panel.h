@@ -22,9 +22,9 @@ public:
 
     void showLabel(const std::string& texto);
     void showLabelVerbs(bool show);
-    /// Neither shows nor hides them.
+    /// `showLabelVerbs` shows them.
     void setLabelVerbs(const engine::SpriteRef& leftImg, const engine::SpriteRef& rightImg);
-    void clearLabelVerbs();
+    void clearLabelVerbs() { showLabelVerbs(false); }
     void updateOffSetAndroid();
 
     static void describe(engine::Type<Label_Panel>& type);

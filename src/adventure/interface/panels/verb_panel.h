@@ -69,8 +69,8 @@ private:
 
     void offer(const Offer& verbs, bool activate);
     void setButtonImages(bool shown);
-    void runOnObject(void (*verb)(Obj_Game&));
+    void runOnObject(void (Obj_Game::*verb)());
     void fitButtons();
-    void keepInsideParent();
+    void moveToItemPosition();
     engine::Routine updateToLeft();
 };

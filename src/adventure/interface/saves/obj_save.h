@@ -41,7 +41,7 @@ public:
     /// Replaces each list with the object's own components of that kind.
     void getComponents();
 
-    // Every saved object there is, inactive ones too. One that has no place in the table is passed over.
+    // Every saved object there is, inactive ones too. One that the table does not know is left as it is.
     static void gatherAll(SceneData& table);
     static void applyAll(const SceneData& table);
 
@@ -50,6 +50,7 @@ public:
 private:
     void onEnable() override;
 
+    void findComponents();
     SaveData gather();
     void apply(const SaveData& data);
 };

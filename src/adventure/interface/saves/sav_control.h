@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/scene/component.h"
 #include "shell/vocabulary.h"
 
-struct Bilingual;
 struct SaveSlot;
 
 /// Saves the game into a slot and loads it back. A slot is named "Quick", or by its number.
@@ -60,7 +58,6 @@ private:
     engine::Routine captureScreenshot();
 
     std::shared_ptr<SaveSlot> readSlot();
-    void beginLoad(bool clearGameAway);
     engine::Routine loadDataFromDisk(std::shared_ptr<SaveSlot> slot);
-    engine::Routine finishLoading();
+    engine::Routine finishLoading(bool restored);
 };

@@ -23,6 +23,7 @@ public:
     std::array<engine::Color, 4> colors;             ///< By `ColorRole`.
     engine::List<engine::Ref<engine::Image>> slots;  ///< By slot number; each has a text under it.
     engine::Ref<engine::Text> currentModeTxt;
+    engine::Ref<engine::Text> noticeTxt;  ///< Above every menu; its object is on only while it says something.
 
     int currentMode = NoSlots;
 
@@ -30,6 +31,8 @@ public:
     void clickSlot(int slot);
     void clickBack();
     void updateSlots();
+    /// Says for a few seconds why a slot was refused.
+    void showNotice(const std::string& line);
 
     /// Both are empty when the file is missing or damaged.
     static engine::SpriteRef LoadSpritePNG(const std::string& filePath);
@@ -46,4 +49,8 @@ private:
     void updateSlot(int slot);
     void loadFrom(int slot);
     void saveInto(int slot);
+    void returnToGame();
+    engine::Routine holdNotice();
+
+    engine::List<engine::SpriteRef> blankFaces;  ///< What each slot shows without a thumbnail.
 };

@@ -25,7 +25,8 @@ public:
     void navScene(int sceneIndex, int forceShowLoading, int world, int level, int enterPoint);
     void navScene(const std::string& sceneIndex);
     void triggerScript(const std::string& sceneIndex) { navScene(sceneIndex.empty() ? "0" : sceneIndex); }
-    /// The switch itself. A `modeAfter` above 0 is the game mode that follows it.
+    void prepare(int forceShowLoading, int world, int level, int enterPoint);
+    /// The switch that `prepare` has set up. A `modeAfter` above 0 is the game mode that follows it.
     void switchScene(int scene, int modeAfter);
 
     static void describe(engine::Type<Scene_Control>& type);

@@ -1,0 +1,90 @@
+#include "adventure/interface/panels/label_panel.h"
+
+#include "adventure/interface/panels/inv_slot.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "shell/game/control_0.h"
+#include "shell/language/string_data_base.h"
+#include "shell/settings/settings_control.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int useText = 10;
+constexpr int withText = 11;
+constexpr float belowPointer = 16;
+constexpr float touchOffsetShare = 0.0675f;  ///< Of the screen's width and height together.
+
+bool onTouchDevice() {
+    return SettingsControl::android || (SettingsControl::instance && SettingsControl::instance->simulateAndroid);
+}
+
+}  // namespace
+
+void Label_Panel::onWake() {
+    if (!instance) instance = this;
+    labelMsg = label->component<Text>();
+    showLabel("");
+    clearLabelVerbs();
+}
+
+void Label_Panel::onStart() {
+    if (onTouchDevice()) updateOffSetAndroid();
+}
+
+void Label_Panel::onFrame() {
+    if (Control_0::GameMode() && Control_0::gameMode != Mode::Dialogue) {
+        label->setPosition({labelPlace(), 0});
+    } else if (labelMsg && !labelMsg->text.empty()) {
+        showLabel("");
+        clearLabelVerbs();
+    }
+}
+
+Vec2 Label_Panel::labelPlace() const {
+    if (onTouchDevice()) return input::mousePosition() + Vec2(0, offSetAndroid);
+    const Vec2 pointer = Control_0::cursorLocked ? mainCamera()->viewportToScreen(Vec2(0.5f)) : input::mousePosition();
+    return pointer - Vec2(0, belowPointer);
+}
+
+void Label_Panel::showLabel(const std::string& texto) {
+    if (!labelMsg) return;
+    if (!activeLabel) {
+        labelMsg->text.clear();
+    } else if (Inv_Slot::dragging && !texto.empty()) {
+        labelMsg->text =
+            StringDataBase::getString(useText) + Inv_Slot::useLabel + StringDataBase::getString(withText) + texto;
+    } else {
+        labelMsg->text = texto;
+    }
+}
+
+void Label_Panel::showLabelVerbs(bool show) {
+    for (const Ref<Image>& icon : {leftVerb, rightVerb}) {
+        if (!icon) continue;
+        if (!show) icon->sprite = nullptr;
+        icon->setEnabled(bool(icon->sprite));
+    }
+}
+
+void Label_Panel::setLabelVerbs(const SpriteRef& leftImg, const SpriteRef& rightImg) {
+    leftVerb->sprite = leftImg;
+    rightVerb->sprite = rightImg;
+    // An image without a sprite would show as a plain square.
+    if (!leftImg) leftVerb->setEnabled(false);
+    if (!rightImg) rightVerb->setEnabled(false);
+}
+
+void Label_Panel::updateOffSetAndroid() {
+    const Vec2i screen = platform().screenSize();
+    offSetAndroid = roundToInt(static_cast<float>(screen.x + screen.y) * touchOffsetShare);
+}
+
+void Label_Panel::describe(Type<Label_Panel>& type) {
+    using T = Label_Panel;
+    type.members<&T::instance, &T::offSetAndroid, &T::activeLabel, &T::label, &T::leftVerb, &T::rightVerb, &T::labelMsg,
+                 &T::showLabel, &T::showLabelVerbs, &T::setLabelVerbs, &T::clearLabelVerbs, &T::updateOffSetAndroid>();
+}
