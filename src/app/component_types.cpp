@@ -1,5 +1,6 @@
 #include "app/component_types.h"
 
+#include "adventure/interface/types.h"
 #include "engine/types.h"
 #include "kit/types.h"
 #include "shell/types.h"
@@ -8,4 +9,5 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     registerKitTypes();
     registerShellTypes();
+    registerAdventureInterfaceTypes();
 }

@@ -15,11 +15,13 @@
 #include "shell/language/translated.h"
 #include "shell/settings/inputs.h"
 #include "shell/settings/settings_control.h"
+#include "shell/touch/drag_mt.h"
 
 void registerShellTypes() {
     engine::registerTypes<Control_0, CustomInputModule, Indestrutivel, UpdateVersion, Gui_Control>();
     engine::registerTypes<Console_Msg, ZIRO, Skip, Flash_Color, Fade_Tela, GuiSound>();
     engine::registerTypes<StringDataBase, StringGUI, SpriteLanguage, Caption>();
     engine::registerTypes<SettingsControl, Inputs, InputGuiButton, PressInputKey>();
+    engine::registerTypes<Drag_MT>();
     engine::registerTypes<Cam_Control, CameraPosition, HeadCamera, EditorCamera, FollowObj, FollowGameObj>();
 }

@@ -1,5 +1,6 @@
 #include "shell/cameras/camera_position.h"
 
+#include "adventure/interface/saves/sav_control.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "shell/cameras/cam_control.h"
@@ -22,7 +23,10 @@ Object& CameraPosition::camera() {
 }
 
 void CameraPosition::onEnable() {
-    activateCamera();
+    if (!Sav_Control::gameLoading) return activateCamera();
+    if (!attachCam) return;
+    Cam_Control::instance->setCurrentCameraConfig(this);
+    snapOnto(camera(), object());
 }
 
 void CameraPosition::activateCamera() {
@@ -64,7 +68,7 @@ void CameraPosition::onLateFrame() {
 }
 
 void CameraPosition::moveCamera() {
-    if (!smoothLook) return snapOnto(camera(), object());
+    if (!smoothLook || Sav_Control::gameLoading) return snapOnto(camera(), object());
 
     const Vec3 point = offsetFrom(object(), object());
     translateFactor == snapFactor ? camera().setPosition(point) : moveTowards(camera(), point);
@@ -117,6 +121,7 @@ void EditorCamera::describe(Type<EditorCamera>& type) {
 }
 
 void HeadCamera::onFrame() {
+    if (Sav_Control::gameLoading) return snapOnto(*mainCamera, object());
     if (Control_0::gameMode == overrideGameMode || Control_0::gamePaused || !attachMainCamera) return;
     if (!smoothLook) return snapOnto(*mainCamera, object());
     moveTowards(*mainCamera, offsetFrom(object(), object()));

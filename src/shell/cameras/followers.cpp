@@ -1,5 +1,6 @@
 #include "shell/cameras/followers.h"
 
+#include "adventure/interface/saves/sav_control.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 
@@ -48,8 +49,11 @@ void FollowGameObj::refreshInitialPosition() {
 }
 
 void FollowGameObj::onFrame() {
-    if (!isFollowing) return;
-    onlyX ? followSideways() : followInFull();
+    if (Sav_Control::gameLoading) {
+        if (followMe) lastPos = followMe->position();
+    } else if (isFollowing) {
+        onlyX ? followSideways() : followInFull();
+    }
 }
 
 void FollowGameObj::placeAt(float x) {

@@ -200,7 +200,9 @@ void Console_Msg::typeMsg(const std::string& txt, int narrator, float time, int 
 }
 
 Routine Console_Msg::untilRead() {
-    while (isShowingMsg()) co_await nextFrame();
+    if (!isShowingMsg()) co_return;
+    // The console can be cleared during a pause, and the caller must not go on to set the game mode under it.
+    while (isShowingMsg() || Control_0::gamePaused) co_await nextFrame();
 }
 
 void Console_Msg::describe(Type<Console_Msg>& type) {

@@ -1,5 +1,9 @@
 #include "shell/game/control_0.h"
 
+#include "adventure/interface/dialogue/talk_control.h"
+#include "adventure/interface/panels/label_panel.h"
+#include "adventure/interface/saves/sav_control.h"
+#include "adventure/interface/saves/save_load_gui.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -122,7 +126,8 @@ void Control_0::onFocus(bool focused) {
 }
 
 void Control_0::pauseGame(bool overrideUser) {
-    if (!overrideUser && isShown(hub().Loading_Panel)) return;
+    const bool saving = SaveLoadGUI::instance && isShown(SaveLoadGUI::instance->savingPanel);
+    if (!overrideUser && (saving || isShown(hub().Loading_Panel))) return;
     if (backOutOfPanel()) return;
     if (gamePaused) {
         resume();
@@ -133,7 +138,9 @@ void Control_0::pauseGame(bool overrideUser) {
 
 bool Control_0::backOutOfPanel() {
     SettingsControl& settings = *SettingsControl::instance;
-    if (isShown(settings.inputAndroidPanel)) {
+    if (SaveLoadGUI::isOpen()) {
+        SaveLoadGUI::instance->clickBack();
+    } else if (isShown(settings.inputAndroidPanel)) {
         settings.closeAndroidControls();
     } else if (Inputs::instance && isShown(Inputs::instance->pressKey_Panel)) {
         // That panel takes the key itself.
@@ -209,6 +216,10 @@ void Control_0::restartGame() {
     gamePaused = false;
     setTimeScale(1);
     Console_Msg::showMsg();
+    hub().label_Panel->showLabel("");
+    Talk_Control::instance->forceExitTalk();
+    TalkDataBase::Init_Talk_DataBase();
+    Sav_Control::instance->allowSaveGame = true;
     GuiSound::playClick();
     releaseUnusedAssets();
     start(AsynchronousLoad(startScene));
@@ -217,6 +228,8 @@ void Control_0::restartGame() {
 Routine Control_0::AsynchronousLoad(int scene) {
     co_await nextFrame();
     co_await loadSceneWhenReady(scene);
+    // A script of the old scene takes the cleared console as its cue for more lines.
+    Console_Msg::showMsg();
     co_await seconds(1);
     onStart();
 }

@@ -1,5 +1,14 @@
 #include "shell/game/gui_control.h"
 
+#include "adventure/interface/panels/inv_panel.h"
+#include "adventure/interface/panels/inv_slot.h"
+#include "adventure/interface/panels/label_panel.h"
+#include "adventure/interface/panels/verb_panel.h"
+#include "adventure/interface/saves/sav_control.h"
+#include "adventure/interface/saves/save_load_gui.h"
+#include "adventure/interface/screens/nav_control.h"
+#include "adventure/interface/screens/nav_level.h"
+#include "adventure/objects/inventory/obj_control.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -20,6 +29,9 @@ using namespace engine;
 void Gui_Control::onWake() {
     if (!keepOnThisBuild() || !claimPersistentSingleton(instance, *this)) return;
     Som = mainCamera()->object().require<AudioSource>();
+    inv_Panel->object().setActive(true);
+    const std::vector<Inv_Slot*> slots = findAll<Inv_Slot>(Search::Active);
+    Obj_Control::inv_Slot.assign(slots.begin(), slots.end());
 }
 
 void Gui_Control::onStart() {
@@ -31,6 +43,7 @@ void Gui_Control::onFrame() {
     bool waiting = mode == Mode::Busy || (mode == Mode::Dialogue && Console_Msg::isShowingMsg());
     if (Control_0::cursorWaiting != waiting) setWaitingCursor(waiting);
     if (useCrossHair) setShown(crossHair, mode == Mode::Play && !hideCH);
+    nav_Panel->object().setActive(mode == Mode::Play && !Nav_Control::isNavigating);
 
     if (input::pressed(Inputs::Backspace)) console_msg->SkipAll();
     if (input::pressed(Inputs::C)) SettingsControl::instance->setCrossHair(!SettingsControl::showCrossHair);
@@ -80,6 +93,12 @@ void Gui_Control::crossHairOff() {
 }
 
 void Gui_Control::openMenu() {
+    const Sav_Control& saves = *Sav_Control::instance;
+    const int mode = Control_0::gameModePrevious;
+    save_Button->interactable = (mode == Mode::Play || mode == Mode::Inspect) && saves.allowSaveGame;
+    for (const Ref<Button>& button : saveButtonsInteract) button->interactable = save_Button->interactable;
+    load_Button->interactable = saves.existLoadFile();
+
     GuiSound::playEffect();
     Pause_Panel->setActive(true);
     muteSources(true);
@@ -106,6 +125,13 @@ void Gui_Control::click_play() {
     Init_First(false);
 }
 
+void Gui_Control::click_PlayContinue() {
+    GuiSound::playEffect();
+    Sav_Control& saves = *Sav_Control::instance;
+    saves.saveSlot = saves.lastSaveSlot;
+    if (saves.checkLoadFile()) Init_First(true);
+}
+
 void Gui_Control::click_credits() {
     GuiSound::playEffect();
     Credits_Panel->setActive(!Credits_Panel->active());
@@ -113,12 +139,24 @@ void Gui_Control::click_credits() {
 
 void Gui_Control::click_quit() {
     GuiSound::playEffect();
+    if (Sav_Control::instance->saveOnQuit) Sav_Control::instance->quickSave(false);
     platform().quit();
+}
+
+void Gui_Control::saveGame() {
+    Control_0::instance->pauseGame();
+    Sav_Control::instance->saveGame(true);
+}
+
+void Gui_Control::loadGame() {
+    Sav_Control::instance->loadGame();
+    if (Sav_Control::gameLoading) closeMenu();
 }
 
 void Gui_Control::restartGame() {
     bool betweenGames = Control_0::gameMode == Mode::Idle && !Control_0::gamePaused && timeScale() == 1;
     if (betweenGames || isShown(SettingsControl::instance->settingsPanel)) return;
+    if (SaveLoadGUI::isOpen() || Sav_Control::gameLoading) return;
 
     // A level may set a mode while the first start is still fading it in.
     stopAllRoutines();
@@ -141,6 +179,7 @@ void Gui_Control::describe(Type<Gui_Control>& type) {
                  &T::flash_Color, &T::drag_image, &T::inspect_Img, &T::NextInspect_Button, &T::BackInspect_Button,
                  &T::save_Button, &T::load_Button, &T::saveButtonsInteract, &T::playContinue_Button,
                  &T::typeSoundToggle, &T::toggleUseCoinVerb, &T::muteMusicToggle, &T::finalPanel>();
+    type.members<&T::verb_panel, &T::nav_Panel, &T::label_Panel, &T::inv_Panel>();
     type.members<&T::Sounds, &T::Mute_Sound, &T::Mute_Music, &T::useCrossHair, &T::hideCH, &T::Som, &T::showFirstTime,
                  &T::waitLanguageSelect>();
 
@@ -150,6 +189,7 @@ void Gui_Control::describe(Type<Gui_Control>& type) {
     type.members<&T::setCursorWait, &T::setCursorNormal, &T::hideCrossHair, &T::crossHairOn, &T::crossHairOff>();
     type.members<&T::openMenu, &T::closeMenu, &T::click_menu, &T::click_play, &T::click_credits, &T::click_quit,
                  &T::restartGame, &T::ShowSplash, &T::Init_First, &T::Init_Debug>();
+    type.members<&T::click_PlayContinue, &T::saveGame, &T::loadGame>();
 }
 
 void UpdateVersion::onStart() {

@@ -15,6 +15,10 @@ class Toggle;
 class Console_Msg;
 class Fade_Tela;
 class Flash_Color;
+class Inv_Panel;
+class Label_Panel;
+class Nav_Panel;
+class Verb_Panel;
 
 /// The interface hub. Every shared panel, cursor and sound is reached through it, and it runs the start-up and the
 /// menus.
@@ -33,6 +37,10 @@ public:
     engine::Ref<engine::Object> Talk_Panel;
     engine::Ref<engine::Image> leftPortrait, rightPortrait;
     engine::Ref<Console_Msg> console_msg;
+    engine::Ref<Verb_Panel> verb_panel;
+    engine::Ref<Nav_Panel> nav_Panel;
+    engine::Ref<Label_Panel> label_Panel;
+    engine::Ref<Inv_Panel> inv_Panel;
     engine::Ref<Fade_Tela> fade_view, fade_screen;
     engine::Ref<Flash_Color> flash_Color;
     engine::Ref<engine::Image> drag_image, inspect_Img;
@@ -66,8 +74,11 @@ public:
     void closeMenu();
     void click_menu();
     void click_play();
+    void click_PlayContinue();
     void click_credits();
     void click_quit();
+    void saveGame();
+    void loadGame();
     void restartGame();
 
     void ShowSplash();

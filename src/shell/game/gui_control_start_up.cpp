@@ -1,3 +1,4 @@
+#include "adventure/interface/saves/sav_control.h"
 #include "engine/engine.h"
 #include "shell/actions_block.h"
 #include "shell/feedback/fade_tela.h"
@@ -78,6 +79,9 @@ Routine Gui_Control::showLogos() {
 }
 
 Routine Gui_Control::showMainMenu() {
+    Sav_Control& saves = *Sav_Control::instance;
+    saves.saveSlot = saves.lastSaveSlot;
+    playContinue_Button->setActive(saves.existLoadFile());
     MainMenu_Panel->setActive(true);
     co_await seconds(1);
     co_await fade_screen->toClear(quickFade);
@@ -98,8 +102,16 @@ Routine Gui_Control::InitFirst_routine(bool continueGame) {
     if (!control.debug && directLevel == 0) co_await fade_screen->toBlack(quickFade);
     co_await coverWithLoadingPanel();
 
-    co_await loadSceneWhenReady(level);
-    if (activeSceneIndex() != level) co_return ShowSplash();
+    if (continueGame) {
+        Sav_Control::instance->loadDataFromDiskCall();
+        if (!Sav_Control::gameLoading) co_return ShowSplash();
+        while (Sav_Control::gameLoading) co_await nextFrame();
+    } else {
+        // Or the new game's first autosave would land on the slot that the menu offered to continue.
+        Sav_Control::instance->saveSlot = Sav_Control::instance->quickSlot;
+        co_await loadSceneWhenReady(level);
+        if (activeSceneIndex() != level) co_return ShowSplash();
+    }
     co_await seconds(1);
 
     if (!continueGame) fade_view->FadeBlack();

@@ -1,5 +1,6 @@
 #include "shell/language/string_data_base.h"
 
+#include "adventure/interface/dialogue/talk_data_base.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "shell/language/translated.h"
@@ -14,6 +15,7 @@ void StringDataBase::onWake() {
     if (current) return;
     current = this;
     currentLanguage = storedLanguage().value_or(currentLanguage);
+    if (updateTalkDataBase) TalkDataBase::updateDB(select);
     retextPanels();
     createDataBase();
 }

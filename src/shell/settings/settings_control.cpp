@@ -1,5 +1,9 @@
 #include "shell/settings/settings_control.h"
 
+#include "adventure/interface/dialogue/talk_control.h"
+#include "adventure/interface/panels/inv_panel.h"
+#include "adventure/interface/panels/label_panel.h"
+#include "adventure/interface/panels/verb_panel.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -197,20 +201,25 @@ void SettingsControl::setResolution(int option) {
         playClickSnd();
     }
     preferences().setInt(resolutionKey, option);
+    hub().inv_Panel->updateScreenRect();
+    hub().label_Panel->updateOffSetAndroid();
 }
 
 void SettingsControl::setAutoHideInv(bool hide) {
     autoHideInv = hide;
+    hub().inv_Panel->toggleAutoHideInv(hide);
     store("autoHide", hide);
 }
 
 void SettingsControl::changeVerbSize(int size) {
     verbSize = size;
+    hub().verb_panel->verbSize(size);
     store("verbSize", size);
 }
 
 void SettingsControl::setFloatingIcons(bool set) {
     floatingIcons = set;
+    hub().verb_panel->toggleFloatingCoinVerb(set);
     store("floatingIcons", set);
 }
 
@@ -225,6 +234,7 @@ void SettingsControl::setLanguage(int option) {
     hub().waitLanguageSelect = false;
     markLanguage(option);
     StringDataBase::current->setLanguage(option);
+    Talk_Control::instance->refreshOpenMenu();
 }
 
 void SettingsControl::describe(Type<SettingsControl>& type) {

@@ -71,6 +71,10 @@ void SceneLoader::activate(int index, ObjectTree& objects) {
     objects.enterWorld();
 }
 
+ObjectTree inspectScene(int buildIndex) {
+    return world().scenes->read(buildIndex);
+}
+
 int sceneCount() {
     return static_cast<int>(world().scenes->names.size());
 }

@@ -14,7 +14,8 @@ class SceneLoader {
 public:
     explicit SceneLoader(std::vector<std::string> names) : names(std::move(names)) {}
 
-    /// Throws when the scene is broken.
+    // Both throw when the scene is broken.
+    ObjectTree read(int index) const;
     void open(int index);
     std::shared_ptr<SceneLoad> request(int index, bool readNow);
     /// Takes the load that is under way one step further.
@@ -24,7 +25,6 @@ public:
     int active = -1;
 
 private:
-    ObjectTree read(int index) const;
     void readRequested();
     void activate(int index, ObjectTree& objects);
     void abandon();
@@ -33,5 +33,8 @@ private:
     int requested = -1;
     std::optional<ObjectTree> ready;
 };
+
+/// The objects of a build scene, only to be looked at: they never wake. Throws when the scene is broken.
+ObjectTree inspectScene(int buildIndex);
 
 }  // namespace engine
