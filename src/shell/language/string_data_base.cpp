@@ -15,7 +15,6 @@ void StringDataBase::onWake() {
     if (current) return;
     current = this;
     currentLanguage = storedLanguage().value_or(currentLanguage);
-    if (updateTalkDataBase) TalkDataBase::updateDB(select);
     retextPanels();
     createDataBase();
 }
@@ -51,6 +50,7 @@ std::string StringDataBase::getStringSplit(const std::string& stringCodeRaw) {
 
 void StringDataBase::setLanguage(int select) {
     currentLanguage = static_cast<Languages>(select);
+    if (updateTalkDataBase) TalkDataBase::updateDB(select);
     retextPanels();
 }
 

@@ -43,7 +43,7 @@ Dialogue branchingTest() {
                               "Volta para falas iniciais.../Volta para falas iniciais...",
                               "Que porra é essa?!/Que porra é essa?!/Porra Nenhuma!",
                               "Repita...Falhou Duplo Clik/Repita...Falhou Duplo Clik/Agora já esta funcionando.",
-                              "???/",
+                              "??\?/",
                               "Sair da conversa.../"};
     return {.Dialog_Num = 1,
             .Intro_Text = "Hello?...",
@@ -125,8 +125,7 @@ void store(const Dialogue& dialogue) {
 }  // namespace
 
 void TalkDataBase::onWake() {
-    // The copy that a restart brings along is about to remove itself.
-    if (!current || !current->object().persistent()) current = this;
+    current = this;
 }
 
 void TalkDataBase::onStart() {
