@@ -4,10 +4,12 @@
 #include "engine/types.h"
 #include "kit/types.h"
 #include "shell/types.h"
+#include "shooting/types.h"
 
 void registerAllTypes() {
     engine::registerEngineTypes();
     registerKitTypes();
     registerShellTypes();
     registerAdventureInterfaceTypes();
+    registerShootingTypes();
 }

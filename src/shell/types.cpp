@@ -16,6 +16,7 @@
 #include "shell/settings/inputs.h"
 #include "shell/settings/settings_control.h"
 #include "shell/touch/drag_mt.h"
+#include "shell/touch/input_android.h"
 
 void registerShellTypes() {
     engine::registerTypes<Control_0, CustomInputModule, Indestrutivel, UpdateVersion, Gui_Control>();
@@ -24,4 +25,5 @@ void registerShellTypes() {
     engine::registerTypes<SettingsControl, Inputs, InputGuiButton, PressInputKey>();
     engine::registerTypes<Drag_MT>();
     engine::registerTypes<Cam_Control, CameraPosition, HeadCamera, EditorCamera, FollowObj, FollowGameObj>();
+    engine::registerTypes<InputAndroid>();
 }

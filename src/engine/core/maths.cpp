@@ -130,10 +130,11 @@ Vec3 smoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
     if (deltaTime <= 0) return from;
     smoothTime = std::max(smoothTime, 1e-4f);
 
-    // The exact solution x(t) = (x0 + (v0 + w x0) t) e^(-w t), about a goal that the speed limit lets it reach.
+    // The solution x(t) = (x0 + (v0 + w x0) t) e^(-w t), about a goal that the speed limit lets it reach.
     Vec3 goal = moveTowards(from, to, maxSpeed * smoothTime);
     float frequency = 2 / smoothTime;
-    float decay = std::exp(-frequency * deltaTime);
+    float x = frequency * deltaTime;
+    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);  // Close to e^-x.
     Vec3 drift = (velocity + (from - goal) * frequency) * deltaTime;
     Vec3 result = goal + (from - goal + drift) * decay;
     velocity = (velocity - drift * frequency) * decay;

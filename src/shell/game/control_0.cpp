@@ -13,6 +13,7 @@
 #include "shell/game/gui_control.h"
 #include "shell/settings/inputs.h"
 #include "shell/settings/settings_control.h"
+#include "shooting/weapons/firearm/weapon.h"
 
 using namespace engine;
 
@@ -220,6 +221,8 @@ void Control_0::restartGame() {
     Talk_Control::instance->forceExitTalk();
     TalkDataBase::Init_Talk_DataBase();
     Sav_Control::instance->allowSaveGame = true;
+    Weapon::dropWeapon();
+    Weapon::weaponsAmmoSave = {};
     GuiSound::playClick();
     releaseUnusedAssets();
     start(AsynchronousLoad(startScene));

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "shell/language/translated.h"
+#include "shooting/weapons/display/wep_gui.h"
 
 using namespace engine;
 
@@ -52,6 +53,7 @@ void StringDataBase::setLanguage(int select) {
     currentLanguage = static_cast<Languages>(select);
     if (updateTalkDataBase) TalkDataBase::updateDB(select);
     retextPanels();
+    if (updateWepGUI && WepGUI::instance) WepGUI::instance->startGUI();
 }
 
 void StringDataBase::retextPanels() {

@@ -63,11 +63,12 @@ public:
     float freq = 0.75f;            ///< Radians a second.
     float balancoAndroid = 0.5f;   ///< The share of the sway that is left on touch devices.
 
-    // Recoil. The kick is an angular speed, drawn between the two bounds; negative x lifts the muzzle.
+    // Recoil. The kick is a turn in degrees, drawn between the two bounds and at least halved, that the weapon chases
+    // while it fades. Negative x lifts the muzzle.
     engine::Vec3 recoilMax{-90, 90, 0};
     engine::Vec3 recoilMin{-25, 10, 0};
     float recoilCoef = 1;
-    float recoilSmooth = 1;  ///< Seconds.
+    float recoilSmooth = 1;  ///< At 1 a kick has faded in a third of a second. Below 0.5 slow frames make it shudder.
     float aimRecoilFactor = 2, crouchRecoilFactor = 2;
     float backRecoil = 0.05f;       ///< Metres.
     float backRecoilSmooth = 0.1f;  ///< Seconds.
@@ -119,9 +120,11 @@ public:
 
 private:
     void onWake() override;
+    void onDisable() override;
     void onFrame() override;
     void onLateFrame() override;
 
+    void stopActions();
     void restoreMagazine();
     void mountOnHead();
     void chooseFirstFireMode();
@@ -139,6 +142,7 @@ private:
     void readAimButton();
     void readTrigger();
     void applyFireMode();
+    void readReloadKey();
     void readSightKeys();
     void readPlayKeys();
     void readDeveloperKeys();
@@ -164,6 +168,7 @@ private:
     void settleRecoil();
     void zoom();
 
+    bool isDropped = false;
     float rpmCurrent = 0;
     bool firstShot = false;  ///< The next shot is the first of this pull.
     bool firstAim = true;    ///< The aim button's last press started the aim.

@@ -94,5 +94,6 @@ public:
     static void describe(engine::Type<TargetHit>& type);
 
 private:
-    void onStart() override { hits = disableOnHits; }
+    // Not at the start: a plate may be reset before then.
+    void onWake() override { hits = disableOnHits; }
 };
