@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "adventure/objects/obj_control.h"
+#include "adventure/objects/inventory/obj_control.h"
+#include "adventure/objects/inventory/obj_custom.h"
 #include "engine/engine.h"
 #include "shooting/weapons/ballistics/bullet_holes.h"
 #include "shooting/weapons/shell_services.h"

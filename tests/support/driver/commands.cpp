@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/render/video.h"
 #include "engine/storage/files.h"
+#include "support/driver/aiming.h"
 #include "support/driver/driver.h"
 #include "support/driver/paths.h"
 #include "support/driver/pointing.h"
@@ -149,6 +150,7 @@ const std::vector<Command>& commands() {
         {"touch", 4, 4, touch},
         {"click", 1, 2, click},
         {"drag", 2, 2, drag},
+        {"aim", 1, 1, [](Driver& d, const Words& w) { aimAt(d, objectNamed(w[0].text)); }},
         {"focus", 1, 1, focus},
         {"send", 2, 3, send},
         {"call", 1, 9, [](Driver&, const Words& w) { callPath(w[0].text, valuesFrom(w, 1)); }},

@@ -54,7 +54,8 @@ bool FirstPersonController::mayMove() const {
 }
 
 bool FirstPersonController::bodyMoves() const {
-    return m_CharacterController->velocity() != Vec3(0);
+    constexpr float creep = 0.01f;  // Metres a second; settling on the floor is no motion.
+    return glm::length(m_CharacterController->velocity()) > creep;
 }
 
 void FirstPersonController::onFrame() {

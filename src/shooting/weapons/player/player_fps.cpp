@@ -1,7 +1,7 @@
 #include "shooting/weapons/player/player_fps.h"
 
 #include "adventure/interface/saves/sav_control.h"
-#include "adventure/objects/obj_control.h"
+#include "adventure/objects/inventory/obj_control.h"
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
