@@ -19,9 +19,8 @@ namespace {
 
 /// Degrees. Sway may outrun the finer ones, in which case the next has to do.
 constexpr float tolerances[] = {0.02f, 0.06f, 0.25f};
-constexpr double longestWait = 5;         // Seconds, for a reload or a kick to end.
-constexpr float settledKick = 0.01f;      // Degrees.
-constexpr float settledPosition = 0.002f;  // Metres.
+constexpr double longestWait = 5;     // Seconds, for a reload or a kick to end.
+constexpr float settledKick = 0.01f;  // Degrees.
 
 const Weapon* raisedFirearm() {
     const Weapon* weapon = Weapon::currentWeapon.get();
@@ -69,8 +68,7 @@ void waitForSteadyWeapon(Driver& driver) {
     driver.until(
         [] {
             const Weapon* weapon = Weapon::currentWeapon.get();
-            return !weapon || (!weapon->isReloading && weapon->kickLeft() < settledKick &&
-                               weapon->distanceFromRest() < settledPosition);
+            return !weapon || (!weapon->isReloading && glm::length(weapon->recoilAngVel) < settledKick);
         },
         longestWait);
 }

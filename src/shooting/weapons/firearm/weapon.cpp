@@ -163,9 +163,9 @@ void Weapon::describe(Type<Weapon>& type) {
                  &T::extraBulletChamber, &T::lockBolt, &T::rpmFire, &T::rpmVar, &T::burstLenght, &T::singleShot,
                  &T::burstShot, &T::autoShot, &T::autoBurstMode, &T::selectedFireMode, &T::delayShot, &T::delayTime>();
     type.members<&T::attachToHead, &T::smoothLook, &T::overrideGameMode, &T::headOffSet, &T::aimOffSet,
-                 &T::inactiveOffSet, &T::translateFactor, &T::rotateFactor, &T::amplitude, &T::freq,
-                 &T::balancoAndroid, &T::recoilMax, &T::recoilMin, &T::recoilCoef, &T::recoilSmooth,
-                 &T::aimRecoilFactor, &T::crouchRecoilFactor, &T::backRecoil, &T::backRecoilSmooth>();
+                 &T::inactiveOffSet, &T::translateFactor, &T::rotateFactor, &T::amplitude, &T::freq, &T::balancoAndroid,
+                 &T::recoilMax, &T::recoilMin, &T::recoilCoef, &T::recoilSmooth, &T::aimRecoilFactor,
+                 &T::crouchRecoilFactor, &T::backRecoil, &T::backRecoilSmooth>();
     type.members<&T::allowAim, &T::sightInitial, &T::normalFOV, &T::aimFOV, &T::aimSpeed, &T::sensX, &T::sensY,
                  &T::aimSensitivityFactor, &T::hideCHWhenActive, &T::hideCHWhenAiming, &T::hideAimingPoint,
                  &T::allowEnableDisable, &T::autoDisableCursor, &T::debugIsAiming>();

@@ -98,6 +98,7 @@ public:
     engine::Ref<engine::Object> head;
     float XSensitivity = 1, YSensitivity = 1;  ///< In force; the mouse look reads them.
     float aimAngle = 0;                        ///< Degrees by which the sight keys tilt it while aiming.
+    engine::Vec3 recoilAngVel;                 ///< What is left of the last shot's kick.
 
     /// Makes it the current weapon, in the hands of the active screen's player.
     void equip(bool activateWeaponOnEquip);
@@ -176,7 +177,7 @@ private:
 
     engine::Vec3 currentOffSet;
     engine::Quat recoil, balanco;  ///< The kick and the sway, as turns from the head's rotation.
-    engine::Vec3 recoilVelocity, recoilAngVel, addBackRecoil, backRecoilVel;
+    engine::Vec3 recoilVelocity, addBackRecoil, backRecoilVel;
     float currentFOV = 0;
     float t = 0;  ///< The zoom: 0 is the normal field of view, 1 the aim's.
 };

@@ -154,7 +154,8 @@ void Weapon::readReloadKey() {
 
 void Weapon::readSightKeys() {
     auto tilt = [this](float degrees) { aimAngle = clamp(aimAngle + degrees, leastAimAngle, greatestAimAngle); };
-    if (input::held(Inputs::Equals) || input::held(Inputs::Plus) || input::held(Inputs::KeypadPlus)) tilt(-aimAngleStep);
+    if (input::held(Inputs::Equals) || input::held(Inputs::Plus) || input::held(Inputs::KeypadPlus))
+        tilt(-aimAngleStep);
     if (input::held(Inputs::Minus) || input::held(Inputs::KeypadMinus)) tilt(aimAngleStep);
     if (input::pressed(Inputs::Backspace)) {
         playPlain(selectSnd);

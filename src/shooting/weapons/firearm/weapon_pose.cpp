@@ -20,7 +20,7 @@ const Vec3 quickAimShift{0.015f, -0.03f, 0.015f};
 
 constexpr float walkingSwayFrequency = 6.75f, walkingSwayAmplitude = 1.25f;
 constexpr float crouchingSway = 0.5f;
-constexpr float greatestSpeed = 10;  // Metres a second.
+constexpr float greatestSpeed = 10;                   // Metres a second.
 constexpr float leastTurn = 0.01f, greatestTurn = 1;  // Degrees a frame.
 constexpr float negligibleTurnDot = 0.999999f;
 

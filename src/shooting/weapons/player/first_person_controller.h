@@ -80,7 +80,7 @@ private:
     engine::Vec3 m_MoveDir;  ///< Metres a second.
     engine::CapsuleTouches m_CollisionFlags;
     float m_StepCycle = 0, m_NextStep = 0;
-    float Slow_y = 0;  ///< The head's eased lowering.
+    float Slow_y = 0;                    ///< The head's eased lowering.
     engine::Vec3 headBefore, headAfter;  ///< Around the last physics step; frames show it in between.
     double startTime = 0;
 };

@@ -132,7 +132,8 @@ Quat MouseLook::clampPitch(Quat rotation) const {
 Quat MouseLook::clampYaw(Quat rotation) const {
     if (!clampHorizontalRotation) return rotation;
     const float angle = repeat(angleOf(rotation, rotation.y), 360);
-    return angleAxis(clampHeading(angle, wrapLimit(refForwardY + MinimumY), wrapLimit(refForwardY + MaximumY)), worldUp);
+    return angleAxis(clampHeading(angle, wrapLimit(refForwardY + MinimumY), wrapLimit(refForwardY + MaximumY)),
+                     worldUp);
 }
 
 void MouseLook::describe(Type<MouseLook>& type) {

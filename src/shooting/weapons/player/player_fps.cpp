@@ -248,9 +248,8 @@ void Player_FPS::describe(Type<Player_FPS>& type) {
                  &T::isCrouching, &T::isAiming, &T::wepIndex, &T::wepIsActive, &T::currentWeapon>();
     type.members<&T::selectPlayer, &T::interactObj, &T::lockPlayerMove, &T::allowPlayerJump, &T::levelLook,
                  &T::setPosition>();
-    type.operation("changeWeapon", [](T& self, int index, bool raise, TemplateRef weapon) {
-        self.changeWeapon(index, raise, weapon);
-    });
+    type.operation("changeWeapon",
+                   [](T& self, int index, bool raise, TemplateRef weapon) { self.changeWeapon(index, raise, weapon); });
     type.operation("changeWeapon", [](T& self, TemplateRef weapon, bool raise) { self.changeWeapon(weapon, raise); });
     type.operation("setTargetLook", [](T& self, Object& lookTarget) { self.setTargetLook(lookTarget); });
     type.operation("setTargetLook", [](T& self, Quat body, float head) { self.setTargetLook(body, head); });
