@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class Character;
+
 /// A component that brings the player to its object before it does anything: the walker walks, turns and plays an act,
 /// and the first-person player only turns the view.
 class Approach : public engine::Component {
@@ -46,5 +48,6 @@ protected:
 
 private:
     bool takeGame();
+    engine::Routine awaitWalker(bool Character::*finished, bool* tookGame);
     engine::Object& orSelf(const engine::Ref<engine::Object>& target) const { return target ? *target : object(); }
 };

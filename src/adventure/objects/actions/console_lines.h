@@ -18,6 +18,13 @@ struct LineStyle {
     void show(const TextList& lines) const;
 };
 
+enum class Typing { Off, On };
+
+/// Replaces the line that shows.
+void showLine(const std::string& text, float seconds, Typing typing = Typing::Off);
+void queueLine(const std::string& text, float seconds, Typing typing = Typing::Off);
+/// Queues the pick-up line of that number's row in the object table, if it has one.
+void queuePickUpLine(int number);
 /// Clears the console and queues the lines as they stand, seven seconds each.
 void showPlainLines(const TextList& lines, bool typed);
 /// Holds the game, and keeps deselections from clearing the console, until its lines are read. Then play goes on.

@@ -28,6 +28,7 @@ private:
     void onEnable() override;
     void onDisable() override;
 
+    /// Nothing could end a wait on an object that is switched off.
     bool canWait() const { return forceWait && object().activeInHierarchy(); }
     void showSingleMsg();
     engine::Routine waitMsgs();

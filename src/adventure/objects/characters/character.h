@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/actions_block.h"
 
 namespace engine {
@@ -56,20 +58,24 @@ protected:
     virtual bool movePlayer(engine::Vec3 destinationPosition) = 0;
     virtual void stopPlayer() = 0;
     virtual engine::Routine navigateWaypoints() = 0;
-    virtual bool takesRoutes() const { return true; }
+    /// Whether routes and placements are heeded in full just now.
+    virtual bool takesOrders() const { return true; }
     /// The animator that resets and the ends of acts write to; null for none.
     virtual engine::Animator* drivenAnimator() const = 0;
 
     bool isActive() const { return object().activeInHierarchy(); }
     /// It has arrived when it is at the goal and its squared speed is no more than `arrivalSpeedSquared`.
     void startWalk(engine::Vec3 destination, float arrivalSpeedSquared);
+    /// Nobody is left waiting for a walk that does not start.
+    void refuseWalk() { pathFinished = !isMoving; }
     void rotatePlayer(engine::Object& lookTo);
     void actPlayer(int actionNumber);
 
     void prepareOnEnable();
-    void dropWalkAndTurn();
+    void dropRequests();
     float speed() const;
-    void showWalk(float slowestPace, float fastestPace);
+    /// Without a `fastestPace` the clip follows the speed however slow or fast that is.
+    void showWalk(std::optional<float> fastestPace);
 
     /// False when the route is over.
     bool chooseWaypoint(bool firstPass);

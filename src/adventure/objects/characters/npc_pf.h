@@ -77,10 +77,10 @@ private:
     bool movePlayer(engine::Vec3 destinationPosition) override;
     void stopPlayer() override;
     engine::Routine navigateWaypoints() override;
-    bool takesRoutes() const override { return isActive(); }
+    bool takesOrders() const override { return isActive(); }
     engine::Animator* drivenAnimator() const override { return useAnimation ? animator.get() : nullptr; }
 
-    void skipWaypoint();
+    void skipWaypoint(engine::Vec3 missed);
     void chase();
     void runTriggerPoint(const TrigAction& point);
 

@@ -80,6 +80,7 @@ public:
     static inline engine::Ref<Obj_Game> lastObjGame;
 
     bool allowedInteraction() const;
+    float reach() const;  ///< `minDistance`, or infinity for none.
     /// A first-person key, standing for the left or the right button.
     void keyPress(bool left);
 
@@ -120,7 +121,6 @@ private:
     void onArrival(bool tookGame) override;
 
     bool takesClick(engine::PointerButton button) const;
-    float reach() const;
     bool withinClickRange() const;
     void warnOutOfRange() const;
     void becomeTarget();
@@ -128,6 +128,8 @@ private:
     void offerVerbs();
 
     engine::Routine waitPathLook(bool force);
+    /// Ends early, with `waitingPathLook` still set, when another object has become the target.
+    engine::Routine approach(bool force);
     engine::Routine selectLeft();
     engine::Routine selectRight();
     engine::Routine mouseClick(bool left);

@@ -73,7 +73,7 @@ private:
     bool listensTo(const std::string& verb) const;
     void run(bool mayWait);
     void giveItems() const;
-    void speak();
+    void speak(bool mayWait);
     void flash(bool mayWait) const;
     engine::Routine waitForLines();
     engine::Routine finishLater();
