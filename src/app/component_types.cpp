@@ -1,6 +1,7 @@
 #include "app/component_types.h"
 
 #include "adventure/interface/types.h"
+#include "adventure/objects/types.h"
 #include "engine/types.h"
 #include "kit/types.h"
 #include "shell/types.h"
@@ -10,6 +11,7 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     registerKitTypes();
     registerShellTypes();
+    registerAdventureObjectTypes();
     registerAdventureInterfaceTypes();
     registerShootingTypes();
 }

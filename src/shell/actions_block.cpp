@@ -1,5 +1,6 @@
 #include "shell/actions_block.h"
 
+#include "adventure/objects/inventory/obj_control.h"
 #include "engine/engine.h"
 #include "shell/cameras/camera_position.h"
 #include "shell/game/gui_control.h"
@@ -29,6 +30,7 @@ void triggerEach(const ObjectList& objects) {
 }
 
 void sendCustomMessage(const ObjectList& objects, const std::string& message, const Value& argument) {
+    if (objects.empty()) Obj_Control::instance->object().send(message);
     sendToEach(objects, message, argument);
 }
 

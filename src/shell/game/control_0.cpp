@@ -4,6 +4,10 @@
 #include "adventure/interface/panels/label_panel.h"
 #include "adventure/interface/saves/sav_control.h"
 #include "adventure/interface/saves/save_load_gui.h"
+#include "adventure/objects/inventory/obj_control.h"
+#include "adventure/objects/inventory/obj_data_base.h"
+#include "adventure/objects/actions/obj_action.h"
+#include "adventure/objects/actions/obj_trigger.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -94,7 +98,10 @@ void Control_0::handleDeveloperKeys() {
         GuiSound::playEffect();
         logInfo("{}", stateLine());
     }
-    if (input::pressed(Key::End)) logInfo("{}", stateLine());
+    if (input::pressed(Key::End)) {
+        logInfo("{} / Action.gameModePreviousTrigger = {} / Trigger.gameModePreviousTrigger = {}", stateLine(),
+                Obj_Action::gameModePreviousTrigger, Obj_Trigger::gameModePreviousTrigger);
+    }
 }
 
 void Control_0::stepFrameRate() {
@@ -219,6 +226,8 @@ void Control_0::restartGame() {
     Console_Msg::showMsg();
     hub().label_Panel->showLabel("");
     Talk_Control::instance->forceExitTalk();
+    Obj_Control::instance->inventoryReset();
+    ObjDataBase::Init_Obj();
     TalkDataBase::Init_Talk_DataBase();
     Sav_Control::instance->allowSaveGame = true;
     Weapon::dropWeapon();

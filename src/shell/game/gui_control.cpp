@@ -9,6 +9,7 @@
 #include "adventure/interface/screens/nav_control.h"
 #include "adventure/interface/screens/nav_level.h"
 #include "adventure/objects/inventory/obj_control.h"
+#include "engine/storage/preferences.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -168,6 +169,36 @@ void Gui_Control::restartGame() {
     Control_0::instance->restartGame();
 }
 
+void Gui_Control::Inventory_PageNext() {
+    if (!isShown(Drag_Image)) Obj_Control::instance->Inventory_PageNext(true);
+}
+
+void Gui_Control::Inventory_PagePrev() {
+    if (!isShown(Drag_Image)) Obj_Control::instance->Inventory_PagePrev(true);
+}
+
+void Gui_Control::Inspect_PageNext() {
+    Obj_Control::instance->Inspect_PageNext();
+}
+
+void Gui_Control::Inspect_PagePrev() {
+    Obj_Control::instance->Inspect_PagePrev();
+}
+
+void Gui_Control::Inspect_Off() {
+    Obj_Control::instance->Inspect_Off();
+}
+
+void Gui_Control::toggleUseClassicCoinVerb(bool useCoin) {
+    if (Control_0::android && Obj_Control::instance->forceAndroidVerbCoin) {
+        if (toggleUseCoinVerb) toggleUseCoinVerb->object().setActive(false);
+        useCoin = true;
+    }
+    Obj_Control::instance->useVerbCoin = useCoin;
+    preferences().setInt("UseCoinVerb", useCoin);
+    if (!useCoin && !isShown(Inspect_Panel)) verb_panel->hideVerbCoin();
+}
+
 void Gui_Control::describe(Type<Gui_Control>& type) {
     using T = Gui_Control;
     type.base<BuildBound>();
@@ -187,6 +218,8 @@ void Gui_Control::describe(Type<Gui_Control>& type) {
     type.member<&T::initMusic>("initMusic", {HubSound::DefaultMusic});
     type.member<&T::setWaitingCursor>("setWaitingCursor", {true}).member<&T::setCrossHair>("setCrossHair", {true});
     type.members<&T::setCursorWait, &T::setCursorNormal, &T::hideCrossHair, &T::crossHairOn, &T::crossHairOff>();
+    type.members<&T::Inventory_PageNext, &T::Inventory_PagePrev, &T::Inspect_PageNext, &T::Inspect_PagePrev,
+                 &T::Inspect_Off, &T::toggleUseClassicCoinVerb>();
     type.members<&T::openMenu, &T::closeMenu, &T::click_menu, &T::click_play, &T::click_credits, &T::click_quit,
                  &T::restartGame, &T::ShowSplash, &T::Init_First, &T::Init_Debug>();
     type.members<&T::click_PlayContinue, &T::saveGame, &T::loadGame>();

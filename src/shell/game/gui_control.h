@@ -81,6 +81,13 @@ public:
     void loadGame();
     void restartGame();
 
+    void Inventory_PageNext();
+    void Inventory_PagePrev();
+    void Inspect_PageNext();
+    void Inspect_PagePrev();
+    void Inspect_Off();
+    void toggleUseClassicCoinVerb(bool useCoin);
+
     void ShowSplash();
     void Init_First(bool continueGame = false);
     void Init_Debug(bool loadQuickSave = false) { Init_First(loadQuickSave); }

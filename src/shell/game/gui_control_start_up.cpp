@@ -1,4 +1,5 @@
 #include "adventure/interface/saves/sav_control.h"
+#include "adventure/objects/inventory/obj_control.h"
 #include "engine/engine.h"
 #include "shell/actions_block.h"
 #include "shell/feedback/fade_tela.h"
@@ -131,6 +132,7 @@ Routine Gui_Control::coverWithLoadingPanel() {
     Loading_Panel->setActive(true);
     const ObjectList menus = {Credits_Panel, MainMenu_Panel, settingsPanel};
     switchOff(menus);
+    Obj_Control::instance->deselectObj(true, true);
     co_await fade_screen->toClear(quickFade);
     fade_screen->FadeWhite();
     co_await seconds(1);

@@ -1,6 +1,7 @@
 #include "shell/language/string_data_base.h"
 
 #include "adventure/interface/dialogue/talk_data_base.h"
+#include "adventure/objects/inventory/obj_data_base.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "shell/language/translated.h"
@@ -51,6 +52,7 @@ std::string StringDataBase::getStringSplit(const std::string& stringCodeRaw) {
 
 void StringDataBase::setLanguage(int select) {
     currentLanguage = static_cast<Languages>(select);
+    if (uptadeObjDataBase && ObjDataBase::current) ObjDataBase::updateDB(select);
     if (updateTalkDataBase) TalkDataBase::updateDB(select);
     retextPanels();
     if (updateWepGUI && WepGUI::instance) WepGUI::instance->startGUI();

@@ -42,6 +42,11 @@ constexpr Entry entries[] = {
       "O que gostaria de atirar hoje? Pistolas e Submetralhadoras Indoor ou Fuzis em Outdoor?"}},
     {106, {"Choose a Course or Shoot in SandBox mode", "Escolha um Curso de Tiro ou jogue em modo Livre (SandBox)"}},
     {107, {"Grab a Weapon before you Start the Drill!", "Escolha uma Arma antes de iniciar o Exercício!"}},
+    {110, {"I have no lamp to fill...", "Não tenho nenhuma lamparina para encher..."}},
+    {111, {"The lamp is full again.", "A lamparina está cheia de novo."}},
+    {112, {"I need kerosene for the lamp...", "Preciso de querosene para a lamparina..."}},
+    {113, {"The lamp still has ", "A lamparina ainda tem "}},
+    {114, {"% of its kerosene.", "% do querosene."}},
     {666, {" - 666 English - "}},
 };
 

@@ -5,7 +5,7 @@
 #include "adventure/objects/inventory/obj_control.h"
 #include "adventure/objects/inventory/obj_data_base.h"
 #include "engine/engine.h"
-#include "engine/scene/world.h"
+#include "engine/scene/scene_time.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/feedback/flash_color.h"
 #include "shell/game/control_0.h"

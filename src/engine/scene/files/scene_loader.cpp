@@ -1,3 +1,4 @@
+#include "engine/scene/scene_time.h"
 #include "engine/scene/files/scene_loader.h"
 
 #include <algorithm>
@@ -68,6 +69,7 @@ void SceneLoader::activate(int index, ObjectTree& objects) {
         }
     }
     active = index;
+    activeSince = world().clock.game;
     objects.enterWorld();
 }
 
@@ -81,6 +83,10 @@ int sceneCount() {
 
 int activeSceneIndex() {
     return world().scenes->active;
+}
+
+double sceneTime() {
+    return world().clock.game - world().scenes->activeSince;
 }
 
 std::string sceneName(int buildIndex) {

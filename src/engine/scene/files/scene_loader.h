@@ -23,6 +23,7 @@ public:
 
     const std::vector<std::string> names;
     int active = -1;
+    double activeSince = 0;  ///< Game time.
 
 private:
     void readRequested();
