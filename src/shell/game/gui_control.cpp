@@ -177,6 +177,14 @@ void Gui_Control::Inventory_PagePrev() {
     if (!isShown(Drag_Image)) Obj_Control::instance->Inventory_PagePrev(true);
 }
 
+void Gui_Control::Inventory_PageNext_dragging() {
+    if (isShown(Drag_Image)) Obj_Control::instance->Inventory_PageNext(false);
+}
+
+void Gui_Control::Inventory_PagePrev_dragging() {
+    if (isShown(Drag_Image)) Obj_Control::instance->Inventory_PagePrev(false);
+}
+
 void Gui_Control::Inspect_PageNext() {
     Obj_Control::instance->Inspect_PageNext();
 }
@@ -218,7 +226,7 @@ void Gui_Control::describe(Type<Gui_Control>& type) {
     type.member<&T::initMusic>("initMusic", {HubSound::DefaultMusic});
     type.member<&T::setWaitingCursor>("setWaitingCursor", {true}).member<&T::setCrossHair>("setCrossHair", {true});
     type.members<&T::setCursorWait, &T::setCursorNormal, &T::hideCrossHair, &T::crossHairOn, &T::crossHairOff>();
-    type.members<&T::Inventory_PageNext, &T::Inventory_PagePrev, &T::Inspect_PageNext, &T::Inspect_PagePrev,
+    type.members<&T::Inventory_PageNext, &T::Inventory_PagePrev, &T::Inventory_PageNext_dragging, &T::Inventory_PagePrev_dragging, &T::Inspect_PageNext, &T::Inspect_PagePrev,
                  &T::Inspect_Off, &T::toggleUseClassicCoinVerb>();
     type.members<&T::openMenu, &T::closeMenu, &T::click_menu, &T::click_play, &T::click_credits, &T::click_quit,
                  &T::restartGame, &T::ShowSplash, &T::Init_First, &T::Init_Debug>();

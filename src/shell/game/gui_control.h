@@ -83,6 +83,8 @@ public:
 
     void Inventory_PageNext();
     void Inventory_PagePrev();
+    void Inventory_PageNext_dragging();
+    void Inventory_PagePrev_dragging();
     void Inspect_PageNext();
     void Inspect_PagePrev();
     void Inspect_Off();
