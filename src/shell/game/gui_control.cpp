@@ -9,9 +9,9 @@
 #include "adventure/interface/screens/nav_control.h"
 #include "adventure/interface/screens/nav_level.h"
 #include "adventure/objects/inventory/obj_control.h"
-#include "engine/storage/preferences.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/toggle.h"
@@ -226,8 +226,9 @@ void Gui_Control::describe(Type<Gui_Control>& type) {
     type.member<&T::initMusic>("initMusic", {HubSound::DefaultMusic});
     type.member<&T::setWaitingCursor>("setWaitingCursor", {true}).member<&T::setCrossHair>("setCrossHair", {true});
     type.members<&T::setCursorWait, &T::setCursorNormal, &T::hideCrossHair, &T::crossHairOn, &T::crossHairOff>();
-    type.members<&T::Inventory_PageNext, &T::Inventory_PagePrev, &T::Inventory_PageNext_dragging, &T::Inventory_PagePrev_dragging, &T::Inspect_PageNext, &T::Inspect_PagePrev,
-                 &T::Inspect_Off, &T::toggleUseClassicCoinVerb>();
+    type.members<&T::Inventory_PageNext, &T::Inventory_PagePrev, &T::Inventory_PageNext_dragging,
+                 &T::Inventory_PagePrev_dragging, &T::Inspect_PageNext, &T::Inspect_PagePrev, &T::Inspect_Off,
+                 &T::toggleUseClassicCoinVerb>();
     type.members<&T::openMenu, &T::closeMenu, &T::click_menu, &T::click_play, &T::click_credits, &T::click_quit,
                  &T::restartGame, &T::ShowSplash, &T::Init_First, &T::Init_Debug>();
     type.members<&T::click_PlayContinue, &T::saveGame, &T::loadGame>();

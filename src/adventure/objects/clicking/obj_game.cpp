@@ -238,7 +238,8 @@ namespace {
 /// The fields that the component and its record share, in the record's order.
 template <class T>
 void describeSaved(Type<T>& type) {
-    type.template members<&T::Obj_Num, &T::Dialog_Num, &T::minDistance, &T::autoDeselect, &T::warnTooFar, &T::warnMsgs>();
+    type.template members<&T::Obj_Num, &T::Dialog_Num, &T::minDistance, &T::autoDeselect, &T::warnTooFar,
+                          &T::warnMsgs>();
     if constexpr (std::is_same_v<T, ObjGame>) type.template members<&T::waitPath>();
     type.template members<&T::nameSelect, &T::showLabelVerb, &T::alcance, &T::select, &T::look, &T::use, &T::combine,
                           &T::pickUp, &T::talk, &T::okay, &T::cancel, &T::LeftMouse, &T::RightMouse, &T::Select,

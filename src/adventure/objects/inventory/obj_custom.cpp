@@ -153,7 +153,8 @@ void Obj_Custom::openCapsule() {
     if (!replace(Capsule, OpenCapsule)) return;
     Obj_Control::instance->invAutoSelect(OpenCapsule);
     flash(discoveryFlash);
-    say("It's full of small green leaves! Is this a placebo or they are trying to intoxicate me with poisonous plants?!",
+    say("It's full of small green leaves! Is this a placebo or they are trying to intoxicate me with poisonous "
+        "plants?!",
         Typing::Off);
 }
 
@@ -239,7 +240,8 @@ void Obj_Custom::lookLamparina() {
 
 void Obj_Custom::describe(Type<Obj_Custom>& type) {
     using T = Obj_Custom;
-    type.members<&T::Version, &T::objCustomSave, &T::objA, &T::objB, &T::offSetIndex, &T::weapons, &T::changeWepIndex>();
+    type.members<&T::Version, &T::objCustomSave, &T::objA, &T::objB, &T::offSetIndex, &T::weapons,
+                 &T::changeWepIndex>();
     type.members<&T::combineObjs, &T::checkObjs, &T::cutRatPoster, &T::pasteRatSign, &T::cleanPlate, &T::phoneTime,
                  &T::knowAboutkeysInsideShoes, &T::keysInsideShoes, &T::openPlumberBag, &T::eatSpaguetti,
                  &T::eatCroissant, &T::openCapsule, &T::closeCapsule, &T::getCapInSoup, &T::selectWeapon,

@@ -5,6 +5,7 @@
 #include "adventure/objects/inventory/obj_custom.h"
 #include "adventure/objects/inventory/obj_data_base.h"
 #include "engine/engine.h"
+#include "shell/actions_block.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/feedback/flash_color.h"
 #include "shell/game/gui_control.h"
@@ -25,7 +26,7 @@ struct Refusal {
     const char* english;
 };
 constexpr Refusal refusals[] = {
-    {0.5f, 6, "Doesn't work..."},   {0.7f, 7, "Better not..."}, {1.3f, 8, "Nothing Happens..."},
+    {0.5f, 6, "Doesn't work..."},  {0.7f, 7, "Better not..."}, {1.3f, 8, "Nothing Happens..."},
     {1.8f, 9, "Do it for what?!"}, {2.0f, 5, "Nothing..."},
 };
 

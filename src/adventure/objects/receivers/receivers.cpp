@@ -102,7 +102,8 @@ void ObjChangeBackground::Trigger_Verb() {
 
 void ObjChangeBackground::describe(Type<ObjChangeBackground>& type) {
     using T = ObjChangeBackground;
-    type.members<&T::newBackground, &T::nav_Level, &T::disableObjs, &T::enableObjs, &T::changeSound, &T::Trigger_Verb>();
+    type.members<&T::newBackground, &T::nav_Level, &T::disableObjs, &T::enableObjs, &T::changeSound,
+                 &T::Trigger_Verb>();
 }
 
 void Obj_Inspect::Inspect_Verb() {

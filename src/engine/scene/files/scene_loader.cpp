@@ -1,5 +1,5 @@
-#include "engine/scene/scene_time.h"
 #include "engine/scene/files/scene_loader.h"
+#include "engine/scene/scene_time.h"
 
 #include <algorithm>
 
