@@ -7,6 +7,7 @@
 #include "shooting/weapons/ballistics/test_projectiles.h"
 #include "shooting/weapons/display/wep_gui.h"
 #include "shooting/weapons/firearm/weapon.h"
+#include "shooting/weapons/firearm/weapon_dressing.h"
 #include "shooting/weapons/firearm/weapon_props.h"
 #include "shooting/weapons/player/first_person_controller.h"
 #include "shooting/weapons/player/player_fps.h"
@@ -16,7 +17,7 @@
 
 void registerShootingTypes() {
     engine::registerTypes<Player_FPS, FirstPersonTamsik::FirstPersonController>();
-    engine::registerTypes<Weapon, Muzzle, Capsule, Obj_Weapon, WepGUI>();
+    engine::registerTypes<Weapon, Muzzle, Capsule, Obj_Weapon, WeaponMotion, WeaponRest, WepGUI>();
     engine::registerTypes<Bullet, BulletHolePool, BulletHole, BulletPass, HitSnd, TorqueBullet, Missile, BulletTest>();
     engine::registerTypes<TargetCount, TargetHit, TargetPlate, TargetViewTrigger, TargetClearTrig, TargetCAM>();
 }
