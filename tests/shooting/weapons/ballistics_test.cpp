@@ -21,7 +21,7 @@ protected:
     void addProp(const std::string& components, const std::string& more = "") {
         load(fmt::format("- {{name: Prop, position: [0, 50, 0], components: [{}], {}}}", components, more));
     }
-    int outcomes() { return readPath("Station:TargetCount.outcomes").asInt(); }
+    long long outcomes() { return readPath("Station:TargetCount.outcomes").value.toInt(); }
     bool logged(const std::string& text) { return std::count(driver().log().begin(), driver().log().end(), text) > 0; }
 };
 

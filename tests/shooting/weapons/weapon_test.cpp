@@ -11,7 +11,9 @@ namespace {
 
 class Weapons : public LaneTest {
 protected:
-    void holdTrigger(double duration) { play(fmt::format("hold Mouse0\nseconds {}\nrelease Mouse0\nframes 2", duration)); }
+    void holdTrigger(double duration) {
+        play(fmt::format("hold Mouse0\nseconds {}\nrelease Mouse0\nframes 2", duration));
+    }
     void reload() { play("key R\nuntil Weapon.currentWeapon.isReloading == false 5"); }
 };
 

@@ -86,7 +86,7 @@ void aimAt(Driver& driver, Object& object) {
         return middle + worldUp * dropOver(glm::distance(lineOfFire().origin, middle));
     };
     for (float tolerance : tolerances) {
-        if (turnView(driver, lineOfFire, holdOver, tolerance)) return requireClearShot(*target);
+        if (turnView(driver, &lineOfFire, holdOver, tolerance)) return requireClearShot(*target);
     }
     throw Error("the sights cannot be brought onto {}", target->path());
 }
