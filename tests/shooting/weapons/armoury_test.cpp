@@ -1,6 +1,5 @@
 // The shipped weapons, in a player's hands.
 
-#include "engine/animation/animator.h"
 #include "engine/physics/physics_test.h"
 #include "engine/render/camera.h"
 #include "shooting/weapons/firearm/weapon.h"
@@ -120,7 +119,8 @@ TEST_F(ArmouryTest, SlideStaysOpenFromTheLastShotUntilAfterTheReload) {
 
 TEST_F(ArmouryTest, LampBurnsOnlyWhileRaisedAndFuelled) {
     Weapon::weaponsAmmoSave.ammoTotal[6] = 3;
-    play("key Alpha6\nseconds 1");
+    Player_FPS::selectedPlayer->changeWeapon(6, true);
+    seconds(1);
     const Object& flame = *Weapon::currentWeapon->object().find("Model/Flame");
     EXPECT_TRUE(flame.active());
 
@@ -133,8 +133,7 @@ TEST_F(ArmouryTest, LampBurnsOnlyWhileRaisedAndFuelled) {
     seconds(12);
     EXPECT_FALSE(flame.active());
 
-    play("key Alpha3\nseconds 1\nexpect Weapon.currentWeapon.weaponName == Candle");
-    EXPECT_TRUE(Weapon::currentWeapon->object().find("Model/Flame")->active());
+    EXPECT_TRUE(take("candle").object().find("Model/Flame")->active());
 }
 
 }  // namespace
