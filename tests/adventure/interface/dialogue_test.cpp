@@ -11,7 +11,9 @@ protected:
         Talk_Control::instance->Obj_Talk(dialogue, true, object("Bell"));
         awaitMenu();
     }
-    void awaitMenu() { play("until Console_Msg.isShowingMsg == false\nframes 3\nuntil Talk_Control.allowClick == true 1"); }
+    void awaitMenu() {
+        play("until Console_Msg.isShowingMsg == false\nframes 3\nuntil Talk_Control.allowClick == true 1");
+    }
 };
 
 }  // namespace
@@ -26,7 +28,8 @@ TEST_F(Dialogue, EveryOptionHasANarratorForEachLineAndLeadsToAMenu) {
                 for (const TalkDataBase::Node& node : branch) {
                     for (int option = 1; option <= 5; ++option) {
                         if (node[0][12 + option] == '0') continue;
-                        EXPECT_EQ(split(node[0], '/')[option].size(), split(node[option], '/').size() - 1) << node[option];
+                        EXPECT_EQ(split(node[0], '/')[option].size(), split(node[option], '/').size() - 1)
+                            << node[option];
                         EXPECT_NO_THROW(tree[node[0][option] - '0'][node[0][6 + option] - '0']) << node[option];
                     }
                 }
@@ -92,9 +95,11 @@ expect "Talk Panel:active" == false)");
 
 TEST_F(Dialogue, TheBrotherExplainsOnceHelpsThriceAndThenFallsSilent) {
     load("- {name: Tomb, components: [TalkBrother: {skipObj: ./Hurry}], children: [{name: Hurry}]}");
-    const char* answers[] = {"Brother! It's me!!", "Yes?", "Yes?", "Yes?", "Brother? Are you okay", "Brother? Are you okay"};
+    const char* answers[] = {"Brother! It's me!!",   "Yes?", "Yes?", "Yes?", "Brother? Are you okay",
+                             "Brother? Are you okay"};
     for (const char* answer : answers) {
-        play(fmt::format("send Tomb Talk_Verb_Custom\nuntil Console_Msg.instance.console_msg.text has \"{}\" 12", answer));
+        play(fmt::format("send Tomb Talk_Verb_Custom\nuntil Console_Msg.instance.console_msg.text has \"{}\" 12",
+                         answer));
         play("expect Control_0.gameMode == 2\nrepeat 12\nkey Backspace\nframes 3\nend");
         play("expect Control_0.gameMode == 1\nexpect Hurry:active == false");
     }

@@ -32,7 +32,7 @@ until Verb_Panel.instance.isVerbsVisible == true 3
 expect Verbs/Talk:Button.interactable == false
 click Verbs/Use
 until Crate:Obj_Action.runTimes == 2 1
-call Verb_Panel.instance.Select Crate
+call Verb_Panel.instance.Select /Screens/Yard/Crate
 set Control_0.gameMode 2
 frames 1
 set Control_0.gameMode 0
@@ -47,20 +47,21 @@ expect Verb_Panel.instance.isVerbsVisible == false)");
 TEST_F(Panels, AnItemsCoinStandsAtTheLeftEdgeAndStaysWhereItIsDragged) {
     showBarWith({2, 121});
     play("call SettingsControl.instance.setFloatingIcons true\nclick \"Item 1\"\nframes 3");
-    EXPECT_NEAR(screenRectOf(object("Verb Coin")).x, 0, 1);
+    EXPECT_NEAR(screenRectOf(object("Coin Canvas/Verb Coin")).x, 0, 1);
 
     pointAt("Verbs/Look");
     play("hold Mouse0\nframes 1\npoint 300 300\nframes 2\nrelease Mouse0\nframes 1");
-    const Vec3 dragged = object("Verb Coin").position();
+    const Vec3 dragged = object("Coin Canvas/Verb Coin").position();
     EXPECT_GT(dragged.x, 250);
     play("click \"Item 2\"\nframes 3");
-    EXPECT_EQ(object("Verb Coin").position(), dragged);
+    EXPECT_EQ(object("Coin Canvas/Verb Coin").position(), dragged);
 }
 
 TEST_F(Panels, TheBarComesNearTheTopEdgeAndStaysWhileThePointerIsOnIt) {
     const std::pair<int, bool> steps[] = {{660, false}, {667, true}, {613, true}, {611, false}};
     for (const auto& step : steps) {
-        play(fmt::format("point 640 {}\nframes 2\nexpect Inv_Panel.instance.isInvVisible == {}", step.first, step.second));
+        play(fmt::format("point 640 {}\nframes 2\nexpect Inv_Panel.instance.isInvVisible == {}", step.first,
+                         step.second));
     }
     play(R"(
 call Inv_Panel.instance.quickShowInv

@@ -81,7 +81,7 @@ TEST_F(Saves, AFirstPersonScreenComesBackWithItsViewAndALockedCursor) {
 expect Nav_Control.currentLevel == Range
 expect Player:position.x near 4
 expect Player:rotation.y near 30
-expect Cam_Control.currentCameraPosition.object == Player_FPS.selectedPlayer.cameraHead
+expect Cam_Control.currentCameraPosition.object == Player/Head
 expect Control_0.cursorLocked == true
 expect "Pause Menu:active" == false)");
 }
@@ -152,7 +152,8 @@ TEST_F(Saves, ARealSaveCutShortOrDamagedIsReadOrRefusedButNeverCrashes) {
     int refused = 0;
     for (int round = 0; round < 4000; ++round) {
         std::string damaged = good;
-        for (int change = 0; change <= round % 4; ++change) damaged[random() % good.size()] = static_cast<char>(random());
+        for (int change = 0; change <= round % 4; ++change)
+            damaged[random() % good.size()] = static_cast<char>(random());
         try {
             SaveSlot::decode(damaged);
         } catch (const Error&) {
@@ -177,7 +178,7 @@ TEST_F(Saves, OneDamagedSlotDoesNotDisturbTheOthers) {
     write("3", bytesOf("2"));
     ASSERT_TRUE(writeFileSafely(saves().thumbnailFile("3"), "no picture"));
 
-    play("key Escape\nclick \"Load Slots\"");
+    play("key Escape\nclick \"Panel/Load Slots\"");
     const std::string date = SaveSlot::decode(bytesOf("2")).slotDateTimeTxt;
     EXPECT_EQ(caption(0).text, "- DAMAGED -");
     EXPECT_EQ(caption(1).text, " - EMPTY - ");

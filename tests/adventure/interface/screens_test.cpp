@@ -45,7 +45,7 @@ TEST_F(Screens, AnAnimatedScreenShowsItsTwoPicturesInTurn) {
     - NavAnim: {nav_Level: ., waitTime: 2, targetNav: /Screens/Yard, navFade: false}
   children: [{name: Open}, {name: Shut, active: false}])");
     play(R"(
-call Nav_Control.instance.navigateToTarget Lift
+call Nav_Control.instance.navigateToTarget /Lift
 until Lift:active == true
 seconds 1.9
 expect Open:active == true
@@ -109,7 +109,8 @@ TEST_F(Screens, TheDeveloperChordLoadsASceneOnItsFirstScreen) {
     walkTo("Right", "Range");
     load("- {name: Keys, components: [Nav_Debug]}");
     object("Keys").makePersistent();
-    play("frames 1\nhold Alpha1\nkey Delete\nuntil Nav_Control.currentLevel == Yard 3\nuntil Control_0.gameMode == 1 1");
+    play(
+        "frames 1\nhold Alpha1\nkey Delete\nuntil Nav_Control.currentLevel == Yard 3\nuntil Control_0.gameMode == 1 1");
 }
 
 TEST_F(Screens, ASpriteIsInMemoryOnlyWhileItsObjectIsOn) {
