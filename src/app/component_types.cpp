@@ -2,6 +2,7 @@
 
 #include "adventure/interface/types.h"
 #include "adventure/objects/types.h"
+#include "behaviours/types.h"
 #include "engine/types.h"
 #include "kit/types.h"
 #include "shell/types.h"
@@ -9,6 +10,7 @@
 
 void registerAllTypes() {
     engine::registerEngineTypes();
+    registerBehaviourTypes();
     registerKitTypes();
     registerShellTypes();
     registerAdventureObjectTypes();

@@ -15,15 +15,16 @@
 #include "shell/language/translated.h"
 #include "shell/settings/inputs.h"
 #include "shell/settings/settings_control.h"
-#include "shell/touch/drag_mt.h"
-#include "shell/touch/input_android.h"
+#include "shell/touch/button_android.h"
+#include "shell/touch/gestures.h"
+#include "shell/touch/input_android_gui.h"
 
 void registerShellTypes() {
     engine::registerTypes<Control_0, CustomInputModule, Indestrutivel, UpdateVersion, Gui_Control>();
     engine::registerTypes<Console_Msg, ZIRO, Skip, Flash_Color, Fade_Tela, GuiSound>();
     engine::registerTypes<StringDataBase, StringGUI, SpriteLanguage, Caption>();
     engine::registerTypes<SettingsControl, Inputs, InputGuiButton, PressInputKey>();
-    engine::registerTypes<Drag_MT>();
     engine::registerTypes<Cam_Control, CameraPosition, HeadCamera, EditorCamera, FollowObj, FollowGameObj>();
-    engine::registerTypes<InputAndroid>();
+    engine::registerTypes<InputAndroid, ButtonAndroid, InputAndroidGUI, EnableAndroidGUI>();
+    engine::registerTypes<Drag_MT, Inspect_Zoom, PinchZoom, Arrasta_Touch>();
 }

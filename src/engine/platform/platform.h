@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class AdvertService;
+
 enum class PlatformKind { Desktop, Touch, Browser };
 
 enum class Orientation { Any, Portrait, LandscapeLeft, LandscapeRight };
@@ -35,6 +37,7 @@ public:
 
     const PlatformInfo info;
     std::unique_ptr<SoundDevice> soundDevice;  ///< Null when the game runs silent. Set before a world is made.
+    AdvertService* adverts = nullptr;          ///< Null when there is none. Whoever sets it clears it before it goes.
 
     /// What the devices did since the last call.
     virtual std::vector<InputEvent> pollEvents() = 0;

@@ -8,6 +8,7 @@
 #include "shell/feedback/gui_sound.h"
 #include "shell/settings/settings_control.h"
 #include "shell/singleton.h"
+#include "shell/touch/input_android_gui.h"
 
 using namespace engine;
 
@@ -175,6 +176,7 @@ void Inputs::setMouseSensitivity(float mouseSens) {
 void Inputs::setDualStickMode(bool set) {
     storeOption("dualStickMode", dualStickMode = set);
     show(dualStickModeToggle, set);
+    if (InputAndroidGUI::instance) InputAndroidGUI::instance->updateDualStickMode();
 }
 
 void Inputs::describe(Type<Inputs>& type) {

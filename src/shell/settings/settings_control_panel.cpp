@@ -8,6 +8,7 @@
 #include "shell/language/string_data_base.h"
 #include "shell/settings/inputs.h"
 #include "shell/settings/settings_control.h"
+#include "shell/touch/input_android_gui.h"
 
 using namespace engine;
 
@@ -107,14 +108,17 @@ void SettingsControl::click_Other() {
 void SettingsControl::click_Controls() {
     GuiSound::play(UiSound::Page);
     showOnlyTab(android ? inputAndroidPanel : inputPCPanel);
+    if (android) InputAndroidGUI::instance->enableConfig(true);
 }
 
 void SettingsControl::closeAndroidControls() {
     GuiSound::playClick();
+    InputAndroidGUI::instance->enableConfig(false);
     setShown(inputAndroidPanel, false);
 }
 
 void SettingsControl::setDefaultAndroidControls() {
     GuiSound::playEffect();
     Inputs::instance->resetToDefault();
+    InputAndroidGUI::instance->setToDefault();
 }

@@ -44,6 +44,7 @@ void InputAndroid::sendInput(KeyButton key, bool active) {
 }
 
 void InputAndroid::describe(Type<InputAndroid>& type) {
+    describeStick(type);
     using T = InputAndroid;
     type.members<&T::total, &T::inputMove, &T::inputRotation, &T::inputTest, &T::Crouch, &T::Run, &T::Jump, &T::Fire,
                  &T::Reload, &T::Aim, &T::Flashlight, &T::Switch, &T::LaserSpot, &T::Target, &T::LeftAction,

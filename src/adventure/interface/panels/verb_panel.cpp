@@ -9,7 +9,7 @@
 #include "engine/ui/widgets/button.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/singleton.h"
-#include "shell/touch/drag_mt.h"
+#include "shell/touch/gestures.h"
 
 using namespace engine;
 

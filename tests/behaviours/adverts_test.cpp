@@ -1,0 +1,114 @@
+#include "behaviours/adverts/ad_schedulers.h"
+#include "behaviours/adverts/ads_control.h"
+#include "shell/feedback/console_msg.h"
+#include "shell/game/control_0.h"
+#include "shell/shell_test.h"
+#include "shooting/weapons/firearm/weapon.h"
+
+using namespace engine;
+
+namespace {
+
+class Adverts : public ShellTest {
+protected:
+    void SetUp() override { launchRoom("--platform touch"); }
+
+    /// The index of the panel that shows, or -1.
+    static int offer() {
+        const ObjectList& panels = AdsControl::instance->AdPanels;
+        auto shown = std::find_if(panels.begin(), panels.end(), isShown);
+        return shown == panels.end() ? -1 : static_cast<int>(shown - panels.begin());
+    }
+    void press(const std::string& button) {
+        play(fmt::format("click \"{}/Panel/{}\"\nframes 4", AdsControl::instance->AdPanels[offer()]->path(), button));
+    }
+    /// Accepts the offer that shows, and lets the advert end that way.
+    void endAdvert(const std::string& outcome) {
+        play(fmt::format("set \"Advert Service:TestAdverts.failLoad\" {}", outcome == AdOutcome::Failed));
+        press("Watch");
+        if (outcome == AdOutcome::Skipped) play("click \"Skip Advert\"");
+        play("until \"Test Advert:active\" == false 6\nframes 2");
+    }
+    void expectPlayable() {
+        if (offer() >= 0) press("Not Now");
+        EXPECT_EQ(offer(), -1);
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_TRUE(Control_0::GameMode(Allows::FreePlay));
+    }
+    void fire(int shots) {
+        Weapon::weaponsAmmoSave.shotsTotal += shots;
+        frames(2);
+    }
+};
+
+}  // namespace
+
+TEST_F(Adverts, TheOutcomeOfATimedOfferDecidesWhenTheNextComes) {
+    const std::tuple<const char*, const char*, double> cases[] = {
+        {AdOutcome::Finished, "Thanks for watching", 300},
+        {AdOutcome::Skipped, "TIP:", 180},
+        {AdOutcome::Failed, "No Internet Connection!", 60},
+    };
+    for (const auto& [outcome, line, wait] : cases) {
+        launchRoom("--platform touch --fps 10");
+        play("until \"Regular Offer:active\" == true 1000");
+        endAdvert(outcome);
+        play(fmt::format("expect Console_Msg.instance.console_msg.text has \"{}\"", line));
+        expectPlayable();
+        seconds(wait - 3);
+        EXPECT_EQ(offer(), -1) << outcome;
+        seconds(4);
+        EXPECT_EQ(offer(), 1) << outcome;
+    }
+}
+
+TEST_F(Adverts, TheShotScheduleFollowsItsModeThroughEveryOutcome) {
+    struct Case {
+        int mode, panel;
+        const char* outcome;
+        int nextPanel;  ///< Fifty shots later.
+    };
+    const Case cases[] = {
+        {0, 0, AdOutcome::Finished, -1}, {0, 0, AdOutcome::Skipped, 1},  {0, 0, AdOutcome::Failed, 2},
+        {1, 1, AdOutcome::Finished, 1},  {1, 1, AdOutcome::Skipped, 1},  {1, 1, AdOutcome::Failed, 2},
+        {3, 2, AdOutcome::Finished, -1}, {3, 2, AdOutcome::Skipped, -1}, {3, 2, AdOutcome::Failed, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("mode {}, {}", c.mode, c.outcome));
+        launchRoom("--platform touch");
+        ShotsMonitor::instance->currentMode = c.mode;
+        fire(49);
+        EXPECT_EQ(offer(), -1);
+        fire(1);
+        ASSERT_EQ(offer(), c.panel);
+        endAdvert(c.outcome);
+        expectPlayable();
+        fire(50);
+        EXPECT_EQ(offer(), c.nextPanel);
+    }
+}
+
+TEST_F(Adverts, ALoadedGameWithManyShotsBringsOneOfferOnly) {
+    fire(500);
+    endAdvert(AdOutcome::Finished);
+    frames(5);
+    EXPECT_EQ(offer(), -1);
+}
+
+TEST_F(Adverts, ARequestersActionsRunOnceWhenItsPanelCloses) {
+    load(R"(
+- {name: Prize, active: false}
+- {name: Asker, components: [AdEnable: {adIndex: 1, delay: 1, actions: {toggleObjs: [/Prize]}}]})");
+    EXPECT_EQ(offer(), -1);
+    seconds(1.1);
+    endAdvert(AdOutcome::Skipped);
+    AdsControl::instance->closeAll();
+    EXPECT_TRUE(object("Prize").active());
+}
+
+TEST_F(Adverts, NoneEverAppearsOnTheDesktop) {
+    launchRoom("--fps 2");
+    fire(200);
+    seconds(1000);
+    EXPECT_EQ(offer(), -1);
+}

@@ -1,0 +1,120 @@
+#include "engine/storage/preferences.h"
+#include "engine/ui/ui_rect.h"
+#include "shell/shell_test.h"
+#include "shell/touch/button_android.h"
+
+using namespace engine;
+
+namespace {
+
+class TouchControls : public ShellTest {
+protected:
+    void SetUp() override { launchWithControls("--platform touch"); }
+
+    void launchWithControls(const std::string& options) {
+        launchRoom(options);
+        load("- {name: Asker, components: [EnableAndroidGUI: {axisGUI: [-1], buttonsGUI: [-1]}]}");
+        frames(6);
+    }
+    Vec2 placeOf(const std::string& name) { return object(name).position(); }
+    void touch(int finger, const char* phase, Vec2 place) {
+        play(fmt::format("touch {} {} {} {}\nframes 1", finger, phase, place.x, place.y));
+    }
+    void openEditor() { play("click \"Pause Button\"\nclick \"Pause Menu/Panel/Options\"\nclick \"Controls Tab\""); }
+};
+
+}  // namespace
+
+TEST_F(TouchControls, StickPadAndTriggerWorkAtOnceUnderThreeFingers) {
+    const Vec2 stick = placeOf("Move Stick"), trigger = placeOf("Fire Button");
+    touch(0, "down", stick);
+    touch(1, "down", trigger);
+    touch(2, "down", {700, 500});
+    touch(0, "move", stick + Vec2(-33, 300));
+    touch(2, "move", {750, 500});
+    play("expect InputAndroid.inputMove near [-0.5,1]\nexpect InputAndroid.inputRotation near [3,0]");
+    EXPECT_TRUE(InputAndroid::Fire);
+
+    touch(0, "up", stick);
+    touch(1, "up", trigger);
+    EXPECT_EQ(InputAndroid::inputMove + InputAndroid::inputRotation, Vec2(0));
+    EXPECT_FALSE(InputAndroid::Fire);
+}
+
+TEST_F(TouchControls, APulseLastsItsFramesHoweverLongTheFingerRests) {
+    for (const auto& [durationFrames, framesOn] : {std::pair{0, 1}, {1, 3}}) {
+        get<ButtonAndroid>("Reload Button").durationFrames = durationFrames;
+        touch(0, "down", placeOf("Reload Button"));
+        int on = 0;
+        for (int frame = 0; frame < 10; ++frame, frames()) on += InputAndroid::Reload;
+        EXPECT_EQ(on, framesOn);
+        touch(0, "up", placeOf("Reload Button"));
+    }
+}
+
+TEST_F(TouchControls, TheyShowOnlyInPlayAndComeBackSwitchedOff) {
+    play(R"(
+click "Aim Button"
+expect InputAndroid.Aim == true
+click "Pause Button"
+expect "Aim Button:active" == false
+click "Pause Menu/Panel/Resume"
+frames 6
+expect "Aim Button:active" == true
+expect InputAndroid.Aim == false
+expect "Look Stick:active" == false)");
+
+    launchWithControls("");
+    play("call Inputs.instance.resetToDefault");
+    for (const Object* control : object("Touch Controls").children()) EXPECT_FALSE(control->active()) << control->name;
+}
+
+TEST_F(TouchControls, AMovedControlIsInItsNewPlaceInTheNextRunUntilTheReset) {
+    const Vec2 trigger = placeOf("Fire Button"), stick = placeOf("Move Stick"), shift(-60, -40);
+    openEditor();
+    for (Vec2 from : {trigger, stick}) {
+        touch(0, "down", from);
+        touch(0, "move", from + shift);
+        touch(0, "up", from + shift);
+    }
+    play("click \"Two Sticks\"\nclick Buttons/Done");
+
+    launchWithControls("--platform touch");
+    EXPECT_LT(glm::distance(placeOf("Fire Button"), trigger + shift), 0.5f);
+    EXPECT_LT(glm::distance(placeOf("Move Stick"), glm::max(stick + shift, Vec2(90))), 0.5f);
+    EXPECT_TRUE(object("Look Stick").active() && !object("Look Pad").active());
+
+    openEditor();
+    play("click Buttons/Defaults\nclick Buttons/Done");
+    preferences().setFloat("buttonAimx", 1e9f);
+    launchWithControls("--platform touch");
+    EXPECT_LT(glm::distance(placeOf("Fire Button"), trigger), 0.5f);
+    EXPECT_LT(placeOf("Aim Button").x, 1280);
+}
+
+TEST_F(TouchControls, GesturesDragSwipeAndZoom) {
+    load(R"(
+- name: Sheet
+  layer: UI
+  components: [Canvas: {sortingOrder: 99}, PinchZoom: {canvas: ., enabled: false}]
+  children:
+    - name: Card
+      components: [UiRect, Image, Text, Drag_MT: {txt_Debug: ., clampInsideParent: true}, Inspect_Zoom: {enabled: false}]
+    - {name: Probe, tag: GUI, components: [UiRect: {at: [0, 200]}, Image, Text, Arrasta_Touch: {txt_temp: .}]})");
+    play(R"(
+click Sheet/Probe
+expect Arrasta_Touch.down == 1
+touch 0 down 500 100
+touch 1 down 640 360
+frames 1
+touch 1 move 1270 360
+frames 2
+expect Sheet/Card:position near [1230,360,0]
+expect Sheet/Card:Text.text == "Faz Swipe = 90.0o 630.0 = Card"
+set Sheet:PinchZoom.enabled true
+set Sheet/Card:Inspect_Zoom.enabled true
+touch 0 move 501 100
+frames 1
+expect Sheet/Card:scale.x > 1.4
+expect Sheet:Canvas.scaleFactor < 0.6)");
+}
