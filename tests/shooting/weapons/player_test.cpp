@@ -24,7 +24,7 @@ TEST_F(FirstPerson, WalksRunsAndCreepsAtItsSpeedsWithFootsteps) {
     for (int fps : {30, 144}) {
         launchLane(fmt::format("--fps {}", fps));
         for (const auto& [modifier, speed] : gaits) {
-            standAt(-5, -6);
+            standAt(5, -6);
             play(fmt::format("hold {}\nhold W\nseconds 0.5", modifier));
             const float start = feet().z;
             const int steps = get<AudioSource>("Player").playCount();
