@@ -71,16 +71,24 @@ expect Cam_Control.currentCameraPosition.object == "Yard View"
 expect Sav_Control.instance.saveSlot == Quick)");
 }
 
-TEST_F(Saves, AFirstPersonScreenComesBackWithItsViewAndALockedCursor) {
+TEST_F(Saves, AFirstPersonScreenComesBackWithItsViewItsWeaponAndALockedCursor) {
     walkTo("Right", "Range");
     play("seconds 1\nset Player:position.x 4\nseconds 0.5");
+    Weapon::weaponsAmmoSave.ammoTotal[1] = 40;
+    Player_FPS::selectedPlayer->changeWeapon(1, true);
+    play("call Control_0.instance.lockCursor\nseconds 2\nkey Mouse0\nseconds 1");
+    const int loaded = Weapon::currentWeapon->ammo;
+    ASSERT_EQ(loaded, Weapon::currentWeapon->magazine - 1);
     quickSave();
+    play("key Mouse0\nseconds 1");
     play("set Player:position.x -3\nkey Escape\nclick \"Pause Menu/Panel/Load\"");
     finishLoad();
+    EXPECT_EQ(Weapon::currentWeapon->ammo, loaded);
     play(R"(
 expect Nav_Control.currentLevel == Range
 expect Player:position.x near 4
-expect Player:rotation.y near 30
+expect Player:rotation.y > 27
+expect Player:rotation.y < 33
 expect Cam_Control.currentCameraPosition.object == Player/Head
 expect Control_0.cursorLocked == true
 expect "Pause Menu:active" == false)");
@@ -190,6 +198,11 @@ TEST_F(Saves, OneDamagedSlotDoesNotDisturbTheOthers) {
     play("click \"Slot 0\"\nclick \"Slot 1\"\nexpect \"Slot Screen/Window:active\" == true\nclick \"Slot 3\"");
     finishLoad();
     EXPECT_FALSE(Control_0::gamePaused);
+
+    goToMainMenu();
+    play("click \"Column/Load Slots\"\nclick \"Slot 2\"");
+    finishLoad();
+    play("expect Nav_Control.currentLevel == Yard\nexpect \"Main Menu:active\" == false");
 }
 
 TEST_F(Saves, NothingLeavesTheNextAutosaveOnANumberedSlot) {

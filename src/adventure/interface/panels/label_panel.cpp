@@ -60,6 +60,7 @@ void Label_Panel::showLabel(const std::string& texto) {
     } else {
         labelMsg->text = texto;
     }
+    if (backing) backing->setEnabled(!labelMsg->text.empty());
 }
 
 void Label_Panel::showLabelVerbs(bool show) {
@@ -85,6 +86,7 @@ void Label_Panel::updateOffSetAndroid() {
 
 void Label_Panel::describe(Type<Label_Panel>& type) {
     using T = Label_Panel;
-    type.members<&T::instance, &T::offSetAndroid, &T::activeLabel, &T::label, &T::leftVerb, &T::rightVerb, &T::labelMsg,
-                 &T::showLabel, &T::showLabelVerbs, &T::setLabelVerbs, &T::clearLabelVerbs, &T::updateOffSetAndroid>();
+    type.members<&T::instance, &T::offSetAndroid, &T::activeLabel, &T::label, &T::leftVerb, &T::rightVerb, &T::backing,
+                 &T::labelMsg, &T::showLabel, &T::showLabelVerbs, &T::setLabelVerbs, &T::clearLabelVerbs,
+                 &T::updateOffSetAndroid>();
 }

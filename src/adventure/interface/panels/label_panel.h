@@ -17,6 +17,7 @@ public:
     bool activeLabel = true;
     engine::Ref<engine::Object> label;
     engine::Ref<engine::Image> leftVerb, rightVerb;
+    engine::Ref<engine::Image> backing;  ///< Keeps the text readable; drawn only while there is some.
 
     engine::Ref<engine::Text> labelMsg;
 
