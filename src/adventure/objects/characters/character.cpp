@@ -133,6 +133,8 @@ Routine Character::waitAct(int actionNumber) {
     animator->setInt("Act_Number", actionNumber);
     animator->setBool("Acting", true);
     co_await nextFrame();
+    // An act that was asked for late in the last frame has yet to be seen by the animator.
+    co_await endOfFrame();
     animator->setInt("Act_Number", 0);
 }
 
