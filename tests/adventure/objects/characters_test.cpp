@@ -38,7 +38,8 @@ protected:
             } else if (character.isNavigating && !character.isMoving) {
                 for (const char* name : {"A", "B", "C", "D"}) {
                     const bool there = glm::distance(object(name).position(), character.object().position()) < 0.2f;
-                    if (there && story.find(name[0], story.size() < 2 ? 0 : story.size() - 2) == story.npos) note(name[0]);
+                    if (there && story.find(name[0], story.size() < 2 ? 0 : story.size() - 2) == story.npos)
+                        note(name[0]);
                 }
             }
             return !character.isNavigating;

@@ -48,8 +48,13 @@ TEST_P(EitherPlayer, EachVerbRunsByItsMode) {
     struct Verb {
         std::string name, builtIn;
     };
-    for (const auto& [name, builtIn] : {Verb{"Look", "lookMsg"}, {"Use", "useMsg"}, {"Pickup", "pickMsg"},
-                                        {"Talk", "talkMsg"}, {"Okay", "okayMsg"}, {"Cancel", "cancelMsg"}, {"Select", ""}}) {
+    for (const auto& [name, builtIn] : {Verb{"Look", "lookMsg"},
+                                        {"Use", "useMsg"},
+                                        {"Pickup", "pickMsg"},
+                                        {"Talk", "talkMsg"},
+                                        {"Okay", "okayMsg"},
+                                        {"Cancel", "cancelMsg"},
+                                        {"Select", ""}}) {
         const std::pair<const char*, std::string> modes[] = {
             {"None", ""},
             {"Active", builtIn},

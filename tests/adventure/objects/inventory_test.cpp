@@ -65,7 +65,8 @@ TEST_F(Inventory, ItemsWithoutARowCanBeClickedAndCombined) {
     EXPECT_THAT(Obj_Control::inventory, ElementsAre(666, 2, 312));
 
     play("key Backspace\ndrag \"Item 1\" \"Item 2\"\nframes 3");
-    EXPECT_THAT(line(), AnyOf("Doesn't work...", "Better not...", "Nothing Happens...", "Do it for what?!", "Nothing..."));
+    EXPECT_THAT(line(),
+                AnyOf("Doesn't work...", "Better not...", "Nothing Happens...", "Do it for what?!", "Nothing..."));
     play("key I\nexpect Control_0.gameMode == 1");
 }
 
@@ -98,7 +99,9 @@ TEST_F(Inventory, ASwipeTurnsThePage) {
 TEST_F(Inventory, LookingAwayDropsTheSelection) {
     standUp();
     addThing("Thing", "Obj_Num: 1");
-    play("click Thing\nframes 5\nexpect Obj_Control.Obj_Combine_A == 1\nlook 600 0\nuntil Obj_Control.Obj_Combine_A == 0 2");
+    play(
+        "click Thing\nframes 5\nexpect Obj_Control.Obj_Combine_A == 1\nlook 600 0\nuntil Obj_Control.Obj_Combine_A == "
+        "0 2");
     EXPECT_EQ(line(), "selectMsg");
 }
 

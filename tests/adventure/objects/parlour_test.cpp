@@ -6,9 +6,9 @@
 namespace {
 
 constexpr const char* messages[] = {
-    "Trigger_Verb",     "Inspect_Verb",       "triggerScript",         "Select_Verb_Custom",    "Look_Verb_Custom",
-    "Use_Verb_Custom",  "Pickup_Verb_Custom", "Talk_Verb_Custom",      "Okay_Verb_Custom",      "Cancel_Verb_Custom",
-    "Combine_Custom",   "LeftMouse_Verb_Custom", "RightMouse_Verb_Custom",
+    "Trigger_Verb",    "Inspect_Verb",          "triggerScript",          "Select_Verb_Custom", "Look_Verb_Custom",
+    "Use_Verb_Custom", "Pickup_Verb_Custom",    "Talk_Verb_Custom",       "Okay_Verb_Custom",   "Cancel_Verb_Custom",
+    "Combine_Custom",  "LeftMouse_Verb_Custom", "RightMouse_Verb_Custom",
 };
 
 template <std::size_t... Index>
@@ -46,9 +46,10 @@ void ParlourTest::standUp() {
 
 void ParlourTest::addThing(const std::string& name, const std::string& objGame, const std::string& more,
                            const std::string& position) {
-    load(fmt::format("- {{name: {}, position: {}, components: [BoxCollider: {{size: [0.5, 0.5, 0.5]}}, Listener, "
-                     "Obj_Game: {{minDistance: 20, {}}}, {}]}}",
-                     name, position, objGame, more));
+    load(
+        fmt::format("- {{name: {}, position: {}, components: [BoxCollider: {{size: [0.5, 0.5, 0.5]}}, Listener, "
+                    "Obj_Game: {{minDistance: 20, {}}}, {}]}}",
+                    name, position, objGame, more));
     frames();
 }
 

@@ -18,9 +18,10 @@ protected:
     /// An object called Script whose component rings the bell when it has run.
     void addScript(const std::string& type, const std::string& settings, const std::string& more = "") {
         if (engine::Object* old = engine::findObject("/Script")) old->destroyNow();
-        load(fmt::format("- {{name: Script, position: [1, 1, 1], components: [{}: {{sendTrigger: true, "
-                         "triggerTargets: [/Bell], {}}}, {}]}}",
-                         type, settings, more));
+        load(
+            fmt::format("- {{name: Script, position: [1, 1, 1], components: [{}: {{sendTrigger: true, "
+                        "triggerTargets: [/Bell], {}}}, {}]}}",
+                        type, settings, more));
     }
 
     int rings(const std::string& bell = "Bell") {
@@ -89,11 +90,12 @@ TEST_F(Sequences, ACountedActionRunsOnceForTwoEventsAndThenRunsOut) {
 
 TEST_F(Sequences, AnActionWalksThenSpeaksThenGivesTheGameBackAndGoesLast) {
     load("- {name: Lamp, active: false}");
-    addScript("Obj_Action",
-              "ignoreGameMode: false, waitPath: true, forceWait: true, removeInvObjs: [2], addInvObjs: [3], "
-              "useSplitMode: true, narrator: -1, singleMsgs: [04Hello/Olá, Bye], enableObjs: [/Lamp], disableObjs: [.], "
-              "leftVerb: true, LeftMouseTo: Use, disableVerb: Cancel",
-              "Obj_Game");
+    addScript(
+        "Obj_Action",
+        "ignoreGameMode: false, waitPath: true, forceWait: true, removeInvObjs: [2], addInvObjs: [3], "
+        "useSplitMode: true, narrator: -1, singleMsgs: [04Hello/Olá, Bye], enableObjs: [/Lamp], disableObjs: [.], "
+        "leftVerb: true, LeftMouseTo: Use, disableVerb: Cancel",
+        "Obj_Game");
     carry({2});
     play("send Script Trigger_Verb\nseconds 0.5\nexpect Control_0.gameMode == 1\nexpect Lamp:active == false");
 
@@ -114,7 +116,9 @@ TEST_F(Sequences, AnActsEffectMomentRunsTheActionAndItsEndGivesTheGameBack) {
     for (int run = 0; run < 2; ++run) {
         play("send Script Trigger_Verb");
         settle([&] { return !heardBy("Bell").empty(); });
-        play("expect Walker:Player_PF.isActing == true\nexpect Control_0.gameMode == 2\nuntil Control_0.gameMode == 1 1");
+        play(
+            "expect Walker:Player_PF.isActing == true\nexpect Control_0.gameMode == 2\nuntil Control_0.gameMode == 1 "
+            "1");
     }
 }
 
