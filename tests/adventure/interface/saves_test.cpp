@@ -72,7 +72,7 @@ expect Sav_Control.instance.saveSlot == Quick)");
 }
 
 TEST_F(Saves, AFirstPersonScreenComesBackWithItsViewItsWeaponAndALockedCursor) {
-    walkTo("Right", "Range");
+    walkTo("Right", "Gallery");
     play("seconds 1\nset Player:position.x 4\nseconds 0.5");
     Weapon::weaponsAmmoSave.ammoTotal[1] = 40;
     Player_FPS::selectedPlayer->changeWeapon(1, true);
@@ -85,7 +85,7 @@ TEST_F(Saves, AFirstPersonScreenComesBackWithItsViewItsWeaponAndALockedCursor) {
     finishLoad();
     EXPECT_EQ(Weapon::currentWeapon->ammo, loaded);
     play(R"(
-expect Nav_Control.currentLevel == Range
+expect Nav_Control.currentLevel == Gallery
 expect Player:position.x near 4
 expect Player:rotation.y > 27
 expect Player:rotation.y < 33

@@ -62,21 +62,21 @@ TEST_F(Screens, StrayAndOverlappingMovesLeaveExactlyOneScreenOn) {
 
     Nav_Control::instance->navigateToTarget(object("Hall"));
     frames(5);
-    Nav_Control::instance->navigateToTarget(object("Range"));
+    Nav_Control::instance->navigateToTarget(object("Gallery"));
     play("until Nav_Control.isNavigating == false\nexpect Hall:active == false\nexpect Nav_Level.playerType == 2");
 }
 
 TEST_F(Screens, ScriptsRewireArrowsAndMusic) {
     play("call Yard:Nav_Level.set_upTarget 0\nexpect \"Arrow Up:Button.interactable\" == false");
-    play("call Yard:Nav_Level.set_upTarget 1\nexpect Yard:Nav_Level.upTarget == Range");
+    play("call Yard:Nav_Level.set_upTarget 1\nexpect Yard:Nav_Level.upTarget == Gallery");
     load(R"(
 - name: Scripts
   components:
-    - NavChangeTarget: {navLevel: /Screens/Hall, dirTarget: Back, navTarget: /Screens/Range}
+    - NavChangeTarget: {navLevel: /Screens/Hall, dirTarget: Back, navTarget: /Screens/Gallery}
     - Nav_Music: {navLevels: [/Screens/Yard, /Screens/Hall], musicIndex: [2], ambientIndex: [0, 1]}
     - NavCustom)");
     play(R"(
-expect Hall:Nav_Level.backTarget == Range
+expect Hall:Nav_Level.backTarget == Gallery
 expect Hall:Nav_Level.backFade == false
 expect Yard:Nav_Level.musicIndex == -1
 expect Hall:Nav_Level.ambientSndIndex == 1)");
@@ -90,7 +90,7 @@ TEST_F(Screens, ASceneSwitchBeginsOnTheScreenAndEntryPointThatWereAskedFor) {
 send Exit Trigger_Verb Trigger
 expect Control_0.gameMode == 0
 until Control_0.gameMode == 1 3
-expect Nav_Control.currentLevel == Range
+expect Nav_Control.currentLevel == Gallery
 expect Player:position.x near 1
 until Gui_Control.instance.fade_view.cv.alpha == 0 1)");
 }
@@ -106,7 +106,7 @@ expect Loading:active == false)");
 }
 
 TEST_F(Screens, TheDeveloperChordLoadsASceneOnItsFirstScreen) {
-    walkTo("Right", "Range");
+    walkTo("Right", "Gallery");
     load("- {name: Keys, components: [Nav_Debug]}");
     object("Keys").makePersistent();
     play(
