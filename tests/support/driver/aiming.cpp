@@ -7,8 +7,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "shell/settings/inputs.h"
 #include "shooting/weapons/ballistics/bullet.h"
 #include "shooting/weapons/firearm/weapon.h"
+#include "shooting/weapons/player/first_person_controller.h"
+#include "shooting/weapons/player/player_fps.h"
 #include "support/driver/driver.h"
 #include "support/driver/spots.h"
 #include "support/driver/view_turning.h"
@@ -17,8 +20,12 @@ using namespace engine;
 
 namespace {
 
-/// Degrees. Sway may outrun the finer ones, in which case the next has to do.
-constexpr float tolerances[] = {0.02f, 0.06f, 0.25f};
+constexpr float roughAim = 0.3f;     // Degrees.
+constexpr float fineAim = 0.01f;     // Metres at the target.
+constexpr float followingRate = 30;  // Shares of the error a second.
+constexpr float greatestFollowingShare = 0.9f;
+constexpr int longestFollowing = 3;  // Seconds; then the sights are as near as the sway lets them come.
+constexpr float axisPerPixel = 0.1f;
 constexpr double longestWait = 5;     // Seconds, for a reload or a kick to end.
 constexpr float settledKick = 0.01f;  // Degrees.
 
@@ -73,6 +80,30 @@ void waitForSteadyWeapon(Driver& driver) {
         longestWait);
 }
 
+Vec2 degreesPerPixel() {
+    const Player_FPS& player = *Player_FPS::selectedPlayer;
+    const auto& look = player.agent->m_MouseLook;
+    Vec2 rate(look.XSensitivity, Inputs::invertMouse ? -look.YSensitivity : look.YSensitivity);
+    if (const Ref<Weapon> weapon = player.currentWeapon; weapon && weapon->isActive) {
+        rate *= Vec2(weapon->XSensitivity, weapon->YSensitivity);
+    }
+    return rate * Inputs::mouseSensibility * axisPerPixel;
+}
+
+/// A correction in every frame keeps up with a sway that outruns whole moves.
+void follow(Driver& driver, FunctionRef<Vec3()> point) {
+    const int fps = driver.options().fps;
+    const float share = std::min(followingRate / fps, greatestFollowingShare);
+    for (int frame = 0; frame < longestFollowing * fps; ++frame) {
+        const Ray line = lineOfFire();
+        const Vec3 toPoint = point() - line.origin;
+        const Vec2 error = turnBetween(line.direction, toPoint);
+        if (glm::radians(glm::length(error)) * glm::length(toPoint) <= fineAim) return;
+        driver.moveMouse(error * share / degreesPerPixel());
+        driver.frames();
+    }
+}
+
 }  // namespace
 
 void aimAt(Driver& driver, Object& object) {
@@ -85,8 +116,9 @@ void aimAt(Driver& driver, Object& object) {
         const Vec3 middle = middleOf(*target);
         return middle + worldUp * dropOver(glm::distance(lineOfFire().origin, middle));
     };
-    for (float tolerance : tolerances) {
-        if (turnView(driver, &lineOfFire, holdOver, tolerance)) return requireClearShot(*target);
+    if (!turnView(driver, &lineOfFire, holdOver, roughAim)) {
+        throw Error("the sights cannot be brought onto {}", target->path());
     }
-    throw Error("the sights cannot be brought onto {}", target->path());
+    follow(driver, holdOver);
+    requireClearShot(*target);
 }

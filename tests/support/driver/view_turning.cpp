@@ -21,11 +21,6 @@ Vec2 headingOf(Vec3 direction) {
         Vec2(std::atan2(direction.x, direction.z), std::atan2(direction.y, std::hypot(direction.x, direction.z))));
 }
 
-Vec2 turnBetween(Vec3 from, Vec3 to) {
-    const Vec2 start = headingOf(from), end = headingOf(to);
-    return {deltaAngle(start.x, end.x), end.y - start.y};
-}
-
 void waitUntilStill(Driver& driver, FunctionRef<Ray()> sight, float stillness) {
     driver.frames();
     for (int frame = 0; frame < mostSettlingFrames; ++frame) {
@@ -36,6 +31,11 @@ void waitUntilStill(Driver& driver, FunctionRef<Ray()> sight, float stillness) {
 }
 
 }  // namespace
+
+Vec2 turnBetween(Vec3 from, Vec3 to) {
+    const Vec2 start = headingOf(from), end = headingOf(to);
+    return {deltaAngle(start.x, end.x), end.y - start.y};
+}
 
 bool turnView(Driver& driver, FunctionRef<Ray()> sight, FunctionRef<Vec3()> target, float tolerance) {
     Vec2 degreesPerPixel(guessedDegreesPerPixel);
