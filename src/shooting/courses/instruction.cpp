@@ -1,0 +1,33 @@
+#include "shooting/courses/instruction.h"
+
+#include "adventure/interface/saves/sav_control.h"
+#include "adventure/interface/screens/nav_control.h"
+#include "engine/engine.h"
+#include "shell/feedback/console_msg.h"
+#include "shell/game/control_0.h"
+#include "shooting/weapons/player/player_fps.h"
+
+using namespace engine;
+
+void Instruction::lockGame(bool lockGameMode) {
+    Control_0::gameMode = lockGameMode ? Mode::Busy : Mode::Play;
+    Sav_Control::instance->allowSaveGame = !lockGameMode;
+}
+
+void Instruction::say(const std::string& text, float seconds) {
+    Console_Msg::showMsgSeq(text, Narrator::Instructor, seconds);
+}
+
+Routine Instruction::untilGameIsFree() {
+    co_await nextFrame();
+    co_await nextFrame();
+    while (Nav_Control::isNavigating || Control_0::gameMode == Mode::Idle || Sav_Control::gameLoading) {
+        co_await nextFrame();
+    }
+    co_await endOfFrame();
+}
+
+void Instruction::describe(Type<Instruction>& type) {
+    using T = Instruction;
+    type.members<&T::runOnEnable, &T::player, &T::lockGame, &T::unlockGame>();
+}
