@@ -78,8 +78,8 @@ Routine ActionSequence::waitPathLook() {
         {.walk = waitPath, .turn = waitLook, .act = waitAct != 0 || interruptPrevAct, .actNumber = waitAct});
 }
 
-void ActionSequence::onArrival(bool tookGame) {
-    if (tookGame && !triggerAct && !ignoreGameMode) Control_0::gameMode = rememberedMode();
+void ActionSequence::onArrival(bool goBack) {
+    if (goBack && !triggerAct && !ignoreGameMode) Control_0::gameMode = rememberedMode();
 }
 
 void ActionSequence::showInventory() const {

@@ -82,7 +82,7 @@ public:
 
 protected:
     void onEnable() override;
-    void onArrival(bool tookGame) override;
+    void onArrival(bool goBack) override;
     virtual engine::Routine actionExecute(std::string verb) = 0;
     virtual void toggleFlag(engine::Animator& controller) = 0;
 

@@ -43,7 +43,7 @@ void Approach::beginWait(Routine wait) {
 }
 
 Routine Approach::bringPlayer(Plan plan) {
-    bool tookGame = false;
+    bool goBack = false;
     triggerAct = false;
 
     if (walkerHas(&Character::isActing, true)) {
@@ -59,11 +59,11 @@ Routine Approach::bringPlayer(Plan plan) {
     if (plan.walk && Player_PF::inPlay()) {
         deselect();
         Player_PF::inPlay()->goToPosition(orSelf(pathTarget), false);
-        co_await awaitWalker(&Character::pathFinished, &tookGame);
+        co_await awaitWalker(&Character::pathFinished, &goBack);
     }
 
     if (plan.turn && firstPersonInPlay()) {
-        if (plan.clicked || forceWaitMode) tookGame = takeGame() || plan.clicked;
+        if (plan.clicked || forceWaitMode) goBack = takeGame() || plan.clicked;
         deselect();
         Player_FPS::selectedPlayer->setTargetLook(orSelf(lookTarget));
         co_await nextFrame();
@@ -71,24 +71,24 @@ Routine Approach::bringPlayer(Plan plan) {
     } else if (plan.turn && Player_PF::inPlay()) {
         deselect();
         Player_PF::inPlay()->lookToPosition(orSelf(lookTarget), false);
-        co_await awaitWalker(&Character::lookFinished, &tookGame);
+        co_await awaitWalker(&Character::lookFinished, &goBack);
     }
 
     if (plan.act && Player_PF::inPlay()) {
         deselect();
         becomeWalkersTarget();
         Player_PF::inPlay()->doAct(std::abs(plan.actNumber), false);
-        co_await awaitWalker(&Character::actFinished, &tookGame);
+        co_await awaitWalker(&Character::actFinished, &goBack);
     }
 
-    onArrival(tookGame);
+    onArrival(goBack);
     waitingPathLook = false;
 }
 
-Routine Approach::awaitWalker(bool Character::*finished, bool* tookGame) {
+Routine Approach::awaitWalker(bool Character::*finished, bool* goBack) {
     const bool endsAtEffect = finished == &Character::actFinished;
     co_await nextFrame();
-    if (forceWaitMode && walkerHas(finished, false) && takeGame()) *tookGame = true;
+    if (forceWaitMode && walkerHas(finished, false) && takeGame()) *goBack = true;
     while (walkerHas(finished, false) && !(endsAtEffect && triggerAct)) co_await nextFrame();
 }
 

@@ -44,10 +44,11 @@ protected:
     virtual int& rememberedMode() = 0;
     /// Has the walker's effect moments sent here.
     virtual void becomeWalkersTarget() = 0;
-    virtual void onArrival(bool tookGame) = 0;
+    /// `goBack`: the wait has taken the game.
+    virtual void onArrival(bool goBack) = 0;
 
 private:
     bool takeGame();
-    engine::Routine awaitWalker(bool Character::*finished, bool* tookGame);
+    engine::Routine awaitWalker(bool Character::*finished, bool* goBack);
     engine::Object& orSelf(const engine::Ref<engine::Object>& target) const { return target ? *target : object(); }
 };

@@ -158,8 +158,8 @@ void Obj_Game::becomeWalkersTarget() {
     Obj_Control::setTargetObj(this);
 }
 
-void Obj_Game::onArrival(bool tookGame) {
-    if (tookGame || triggerAct) Control_0::gameMode = gameModePreviousTrigger;
+void Obj_Game::onArrival(bool goBack) {
+    if (goBack || triggerAct) Control_0::gameMode = gameModePreviousTrigger;
     goBackCamPos();
 }
 

@@ -118,7 +118,7 @@ private:
 
     int& rememberedMode() override { return gameModePreviousTrigger; }
     void becomeWalkersTarget() override;
-    void onArrival(bool tookGame) override;
+    void onArrival(bool goBack) override;
 
     bool takesClick(engine::PointerButton button) const;
     bool withinClickRange() const;
