@@ -27,6 +27,14 @@
 
 using namespace engine;
 
+namespace {
+
+bool coinIsForced() {
+    return Control_0::android && Obj_Control::instance->forceAndroidVerbCoin;
+}
+
+}  // namespace
+
 void Gui_Control::onWake() {
     if (!keepOnThisBuild() || !claimPersistentSingleton(instance, *this)) return;
     Som = mainCamera()->object().require<AudioSource>();
@@ -36,6 +44,7 @@ void Gui_Control::onWake() {
 }
 
 void Gui_Control::onStart() {
+    if (coinIsForced() && toggleUseCoinVerb) toggleUseCoinVerb->object().setActive(false);
     setShown(Drag_Image, false);
 }
 
@@ -198,7 +207,7 @@ void Gui_Control::Inspect_Off() {
 }
 
 void Gui_Control::toggleUseClassicCoinVerb(bool useCoin) {
-    if (Control_0::android && Obj_Control::instance->forceAndroidVerbCoin) {
+    if (coinIsForced()) {
         if (toggleUseCoinVerb) toggleUseCoinVerb->object().setActive(false);
         useCoin = true;
     }
