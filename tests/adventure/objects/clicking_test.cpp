@@ -1,4 +1,5 @@
 #include "adventure/interface/panels/label_panel.h"
+#include "adventure/interface/screens/nav_level.h"
 #include "adventure/objects/characters/player_pf.h"
 #include "adventure/objects/clicking/obj_game.h"
 #include "adventure/objects/inventory/obj_data_base.h"
@@ -184,6 +185,32 @@ TEST_F(Clicking, AKeyDroppedOnADoorTurnsItsLock) {
     heardBy("Door");
     play("until Control_0.gameMode == 1\nframes 2\nclick Door\nframes 5");
     EXPECT_THAT(heardBy("Door"), Contains("Trigger_Verb:Combine"));
+}
+
+TEST_F(Clicking, ReceiversInspectChangeTheBackgroundAndLeaveTheScreen) {
+    load("- {name: Day}\n- {name: Night, active: false}");
+    get<Nav_Level>("Walking").backgrounds = {object("Day"), object("Night")};
+    addThing("Poster", "LeftMouse: Inspect, RightMouse: Trigger",
+             "Obj_Inspect: {inspectSprites: [Inspect/3/page_2]}, "
+             "ObjChangeBackground: {newBackground: 1, nav_Level: [/Walking]}");
+    addThing("Way Out", "Select: Custom", "Obj_NavTarget: {targetNav: /Standing}", "[-1, 1, 1]");
+    play(R"(click Poster Mouse1
+            until Night:active == true 1
+            expect Day:active == false
+            click Poster
+            until "Inspect Panel:active" == true 1
+            expect Gui_Control.instance.inspect_Img.sprite == Inspect/3/page_2
+            click "Inspect Panel/Close"
+            click "Way Out"
+            until Nav_Level.playerType == 2 5)");
+}
+
+TEST_F(Clicking, AnObjectsSoundRestsDuringThePause) {
+    load("- {name: Bell, components: [AudioSource: {clip: props/alarm, loop: true, autoPlay: true}, Obj_Sound]}");
+    play("key Escape\nseconds 1");
+    EXPECT_FALSE(get<engine::AudioSource>("Bell").playing());
+    play("key Escape\nframes 2");
+    EXPECT_TRUE(get<engine::AudioSource>("Bell").playing());
 }
 
 TEST_F(Clicking, HoverShowsLabelCursorAndIconsOnlyWithinReach) {
