@@ -5,6 +5,7 @@
 #include "behaviours/types.h"
 #include "engine/types.h"
 #include "kit/types.h"
+#include "puzzles/types.h"
 #include "shell/types.h"
 #include "shooting/types.h"
 
@@ -12,6 +13,7 @@ void registerAllTypes() {
     engine::registerEngineTypes();
     registerBehaviourTypes();
     registerKitTypes();
+    registerPuzzleTypes();
     registerShellTypes();
     registerAdventureObjectTypes();
     registerAdventureInterfaceTypes();

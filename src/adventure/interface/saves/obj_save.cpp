@@ -6,6 +6,9 @@
 #include "adventure/interface/screens/nav_level.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
+#include "puzzles/block/block_puzzle.h"
+#include "puzzles/jigsaw/jig_saw_puzzle.h"
+#include "puzzles/slide/slide_puzzle.h"
 
 using namespace engine;
 
@@ -55,6 +58,9 @@ void forEachKind(Action action) {
     action(SavedKind<&Obj_Save::camPos, &SaveData::camPos>());
     action(SavedKind<&Obj_Save::npc_PFSav, &SaveData::npc_PFSav>());
     action(SavedKind<&Obj_Save::player_FPSSav, &SaveData::player_FPSSav>());
+    action(SavedKind<&Obj_Save::jigSawPuzzleSav, &SaveData::jigSawPuzzleSav>());
+    action(SavedKind<&Obj_Save::blockPuzzleSav, &SaveData::blockPuzzleSav>());
+    action(SavedKind<&Obj_Save::slidePuzzleSav, &SaveData::slidePuzzleSav>());
 }
 
 void logLeftOut(const Obj_Save& saved) {
