@@ -84,6 +84,7 @@ Routine DragSprite::dragUpdate() {
 
 void DragSprite::describe(Type<DragSprite>& type) {
     using T = DragSprite;
-    type.base<Draggable>().members<&T::customCamera, &T::spriteDragActive, &T::boxCollider, &T::useUpdateMode,
-                                   &T::onlyGameMode, &T::enableOnGameMode, &T::activateDrag>();
+    type.base<Draggable>()
+        .members<&T::customCamera, &T::spriteDragActive, &T::boxCollider, &T::useUpdateMode, &T::onlyGameMode,
+                 &T::enableOnGameMode, &T::activateDrag>();
 }

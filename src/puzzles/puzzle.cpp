@@ -74,8 +74,9 @@ void PuzzlePiece::lift() {
 
 void PuzzlePiece::describe(Type<PuzzlePiece>& type) {
     using T = PuzzlePiece;
-    type.base<Draggable>().members<&T::ignoreSolve, &T::pieceActive, &T::pieceSolved, &T::pressStart, &T::pressEnd,
-                                   &T::activatePiece, &T::stopDrag, &T::verifyPieceSolved, &T::setLayer, &T::updateLayer>();
+    type.base<Draggable>()
+        .members<&T::ignoreSolve, &T::pieceActive, &T::pieceSolved, &T::pressStart, &T::pressEnd, &T::activatePiece,
+                 &T::stopDrag, &T::verifyPieceSolved, &T::setLayer, &T::updateLayer>();
 }
 
 void PuzzleCell::onWake() {
@@ -91,7 +92,8 @@ void PuzzleCell::activateGrid(bool active) {
 
 void PuzzleCell::describe(Type<PuzzleCell>& type) {
     using T = PuzzleCell;
-    type.members<&T::gridCollider, &T::ignoreSolved, &T::gridActive, &T::gridOccupied, &T::pieceOnGrid, &T::activateGrid>();
+    type.members<&T::gridCollider, &T::ignoreSolved, &T::gridActive, &T::gridOccupied, &T::pieceOnGrid,
+                 &T::activateGrid>();
 }
 
 void Puzzle::onStart() {
@@ -154,7 +156,8 @@ Routine Puzzle::verifySolvedCall() {
 }
 
 bool Puzzle::everyCellFilled() const {
-    return std::all_of(grids.begin(), grids.end(), [](const auto& cell) { return cell->pieceOnGrid || cell->ignoreSolved; });
+    return std::all_of(grids.begin(), grids.end(),
+                       [](const auto& cell) { return cell->pieceOnGrid || cell->ignoreSolved; });
 }
 
 Routine Puzzle::judgePieces(bool thorough) {

@@ -36,8 +36,9 @@ void SeatedPiece::breakGrid() {
 
 void SeatedPiece::describe(Type<SeatedPiece>& type) {
     using T = SeatedPiece;
-    type.base<PuzzlePiece>().members<&T::spriteRender, &T::boxCollider, &T::conectToGrid, &T::isAttachedToGrid,
-                                     &T::attachedToGrid, &T::attachGridToPiece, &T::breakGrid>();
+    type.base<PuzzlePiece>()
+        .members<&T::spriteRender, &T::boxCollider, &T::conectToGrid, &T::isAttachedToGrid, &T::attachedToGrid,
+                 &T::attachGridToPiece, &T::breakGrid>();
 }
 
 void SeatCell::breakPiece() {

@@ -144,7 +144,8 @@ void BlockPieceCollider::onOverlapBegin(Collider2D& other) {
 
 void BlockPieceCollider::describe(Type<BlockPieceCollider>& type) {
     using T = BlockPieceCollider;
-    type.members<&T::piece, &T::coll, &T::isOverGrid, &T::overGrid, &T::overBlockGrid, &T::cleanColl, &T::activateColl>();
+    type.members<&T::piece, &T::coll, &T::isOverGrid, &T::overGrid, &T::overBlockGrid, &T::cleanColl,
+                 &T::activateColl>();
 }
 
 void BlockPiece::onWake() {
@@ -169,11 +170,14 @@ void BlockPiece::updateLayer() {
         rotating = false;
         return;
     }
-    for (const Ref<SpriteRenderer>& sprite : pieceSprites) sprite->sortingOrder = pieceSolved ? 0 : lowered(sprite->sortingOrder);
+    for (const Ref<SpriteRenderer>& sprite : pieceSprites)
+        sprite->sortingOrder = pieceSolved ? 0 : lowered(sprite->sortingOrder);
 }
 
 void BlockPiece::verifyPieceSolved() {
-    auto onOwnCell = [this](const auto& probe) { return probe->isOverGrid && probe->overBlockGrid->blockPieceOnGrid == this; };
+    auto onOwnCell = [this](const auto& probe) {
+        return probe->isOverGrid && probe->overBlockGrid->blockPieceOnGrid == this;
+    };
     pieceSolved = ignoreSolve || std::all_of(pieceColliders.begin(), pieceColliders.end(), onOwnCell);
 }
 

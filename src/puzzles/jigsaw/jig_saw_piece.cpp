@@ -98,7 +98,8 @@ void JigSawPiece::edgeContactEnter(const Collider2D& other, const JigSawPieceCol
     verifyPieceSolved();
     if (!correct) return;
 
-    const bool locks = (dragging || verifyRotateSnap) && jigSawPuzzle->snapRelativePiece && upright() && neighbour.upright();
+    const bool locks =
+        (dragging || verifyRotateSnap) && jigSawPuzzle->snapRelativePiece && upright() && neighbour.upright();
     if (locks && !conectedPieces->contains(&neighbour)) {
         lockOnto(neighbour);
         jigSawPuzzle->playSnapSound();
@@ -206,7 +207,8 @@ void JigSawPiece::onDragBegin(PointerEvent&) {
 
 Routine JigSawPiece::listenToRotate() {
     while (dragging && JigSawPuzzle::currentPiece == this && alone()) {
-        if (input::pressed(Key::Mouse0) || input::pressed(Key::Mouse1) || input::pressed(Key::Mouse2)) rotatePiece(true);
+        if (input::pressed(Key::Mouse0) || input::pressed(Key::Mouse1) || input::pressed(Key::Mouse2))
+            rotatePiece(true);
         co_await nextFrame();
     }
 }

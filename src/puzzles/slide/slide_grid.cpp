@@ -74,7 +74,8 @@ void SlideGrid::onOverlapEnd(Collider2D& other) {
 
 void SlideGrid::recordNeighbour(SlideGrid& neighbour) {
     const int obstacleClass = slidePuzzle->pieceObstacle;
-    const bool admits = !neighbour.blockedGrid && (obstacleClass == 0 || !neighbour.gridObstacles.contains(obstacleClass));
+    const bool admits =
+        !neighbour.blockedGrid && (obstacleClass == 0 || !neighbour.gridObstacles.contains(obstacleClass));
     if (admits && !neighbour.pieceOnGrid && !linkedGrids.contains(&neighbour)) linkedGrids.push_back(neighbour);
     if (neighbour.piece() && !reachedPieces.contains(neighbour.piece())) reachedPieces.push_back(neighbour.piece());
 }
@@ -145,5 +146,6 @@ void SlideGrid::describe(Type<SlideGrid>& type) {
     using T = SlideGrid;
     type.base<SeatCell>().member<&T::occupant>("slidePieceOnGrid");
     type.members<&T::slidePuzzle, &T::gridSprite, &T::colorAllowed, &T::colorNormal, &T::avoidSlide, &T::gridObstacles,
-                 &T::blockedGrid, &T::flashing, &T::linkedGrids, &T::reachedPieces, &T::alreadyLinked, &T::flashGreen>();
+                 &T::blockedGrid, &T::flashing, &T::linkedGrids, &T::reachedPieces, &T::alreadyLinked,
+                 &T::flashGreen>();
 }

@@ -97,7 +97,8 @@ void SlidePassage::describe(Type<SlidePassage>& type) {
     using T = SlidePassage;
     type.members<&T::isWaitingLeave, &T::isWaitingEnter, &T::slidePuzzle, &T::initialPos, &T::animator, &T::reverseAnim,
                  &T::trueSound, &T::falseSound, &T::toggleSound, &T::startSound, &T::finishedSound, &T::initialPosition,
-                 &T::firstTime, &T::isMoving, &T::triggerPassage, &T::setAnimator, &T::resetPosition, &T::animFinished>();
+                 &T::firstTime, &T::isMoving, &T::triggerPassage, &T::setAnimator, &T::resetPosition,
+                 &T::animFinished>();
 }
 
 void SlideGridTrigger::onWake() {
@@ -131,6 +132,6 @@ Routine SlideGridTrigger::request(SlidePassage::Cause cause, int flag, bool allM
 void SlideGridTrigger::describe(Type<SlideGridTrigger>& type) {
     using T = SlideGridTrigger;
     type.members<&T::isOccupied, &T::slidePuzzle, &T::slideGrid, &T::slidePassage, &T::onlySlidePiece,
-                 &T::triggerIfOccupied, &T::triggerOnLeave, &T::occupy, &T::leave, &T::occupyAllGrids, &T::leaveAllGrids,
-                 &T::grids, &T::triggerOnSnapBack, &T::snapTrig, &T::snapBackToTrigger>();
+                 &T::triggerIfOccupied, &T::triggerOnLeave, &T::occupy, &T::leave, &T::occupyAllGrids,
+                 &T::leaveAllGrids, &T::grids, &T::triggerOnSnapBack, &T::snapTrig, &T::snapBackToTrigger>();
 }

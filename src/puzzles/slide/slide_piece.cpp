@@ -92,7 +92,8 @@ void SlidePiece::onPointerPress(PointerEvent& event) {
 
 void SlidePiece::onDragBegin(PointerEvent&) {
     if (!slidePuzzle->allowDragSlide) return stopDrag();
-    if (!playing() || dragging || slidePuzzle->calculateReached || currentPiece != this || !reachable() || !pieceActive) {
+    if (!playing() || dragging || slidePuzzle->calculateReached || currentPiece != this || !reachable() ||
+        !pieceActive) {
         return;
     }
     if (slidePuzzle->snapBackOnHover) slidePuzzle->snapBackOnHoverToGrid = nullptr;

@@ -16,8 +16,8 @@ public:
     engine::Ref<SlidePuzzle> slidePuzzle;  ///< The nearest above it when empty.
     engine::Ref<SlideGrid> initialGrid;
     int linkDepth = SlidePuzzle::usualDepth;
-    int pieceObstacle = 0;       ///< Its class, which a cell may refuse; 0 for none.
-    bool useUpdateMode = false;  ///< Follows in every frame, not only on drag events.
+    int pieceObstacle = 0;                            ///< Its class, which a cell may refuse; 0 for none.
+    bool useUpdateMode = false;                       ///< Follows in every frame, not only on drag events.
     engine::Ref<engine::SpriteRenderer> borderFlash;  ///< Blinks while it is in reach; its first child's when empty.
     engine::Color colorOn{1, 1, 1, 1}, colorOff{1, 1, 1, 0};
 

@@ -153,7 +153,8 @@ void SlidePuzzle::markReachedPieces() {
             if (allowedGrids.contains(cell) && !reachedPieces.contains(beside)) reachedPieces.push_back(beside);
         }
     }
-    for (SlidePiece* piece : piecesAs<SlidePiece>()) piece->setReach(reachedPieces.contains(piece) || reachPiece == piece);
+    for (SlidePiece* piece : piecesAs<SlidePiece>())
+        piece->setReach(reachedPieces.contains(piece) || reachPiece == piece);
 }
 
 Routine SlidePuzzle::untilLinksKnown() {

@@ -52,7 +52,8 @@ void Gui_Control::onFrame() {
     const int mode = Control_0::gameMode;
     bool waiting = mode == Mode::Busy || (mode == Mode::Dialogue && Console_Msg::isShowingMsg());
     if (Control_0::cursorWaiting != waiting) setWaitingCursor(waiting);
-    if (useCrossHair) setShown(crossHair, mode == Mode::Play && !hideCH);
+    const bool pointAndClick = Nav_Control::instance && Nav_Level::playerType != PlayerType::FirstPerson;
+    if (useCrossHair) setShown(crossHair, mode == Mode::Play && !hideCH && !pointAndClick);
     nav_Panel->object().setActive(mode == Mode::Play && !Nav_Control::isNavigating);
 
     if (input::pressed(Inputs::Backspace)) console_msg->SkipAll();

@@ -1,4 +1,6 @@
 #include "adventure/interface/saves/sav_control.h"
+#include "adventure/interface/screens/nav_control.h"
+#include "adventure/interface/screens/nav_level.h"
 #include "adventure/objects/inventory/obj_control.h"
 #include "engine/engine.h"
 #include "shell/actions_block.h"
@@ -117,6 +119,8 @@ Routine Gui_Control::InitFirst_routine(bool continueGame) {
 
     if (!continueGame) fade_view->FadeBlack();
     Loading_Panel->setActive(false);
+    // The play button locks the cursor for the range; a point-and-click level needs it free.
+    if (Nav_Control::instance && Nav_Level::playerType != PlayerType::FirstPerson) control.unLockCursor();
     if (control.forceCursorStats) {
         bool locked = continueGame ? control.cursorContinueLocked : control.cursorStartLocked;
         locked ? control.lockCursor(true) : control.unLockCursor();
