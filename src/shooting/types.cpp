@@ -1,6 +1,8 @@
 #include "shooting/types.h"
 
 #include "engine/engine.h"
+#include "shooting/courses/outdoor_intro.h"
+#include "shooting/courses/swing_out_course.h"
 #include "shooting/weapons/ballistics/bullet.h"
 #include "shooting/weapons/ballistics/bullet_holes.h"
 #include "shooting/weapons/ballistics/prop_reactions.h"
@@ -20,4 +22,5 @@ void registerShootingTypes() {
     engine::registerTypes<Weapon, Muzzle, Capsule, Obj_Weapon, WeaponMotion, WeaponRest, WepGUI>();
     engine::registerTypes<Bullet, BulletHolePool, BulletHole, BulletPass, HitSnd, TorqueBullet, Missile, BulletTest>();
     engine::registerTypes<TargetCount, TargetHit, TargetPlate, TargetViewTrigger, TargetClearTrig, TargetCAM>();
+    engine::registerTypes<OutdoorIntro, SwingOutCourse>();
 }

@@ -18,6 +18,17 @@ void Instruction::say(const std::string& text, float seconds) {
     Console_Msg::showMsgSeq(text, Narrator::Instructor, seconds);
 }
 
+bool Instruction::speaksTheLanguage() {
+    return StringDataBase::inPortuguese() || StringDataBase::language() == StringDataBase::Languages::English;
+}
+
+void Instruction::breakOff() {
+    Control_0::instance->lockCursor(true);
+    // Escape may have ended a pause instead, or no longer be the pause key.
+    if (Control_0::gamePaused) Control_0::instance->pauseGame(false);
+    Console_Msg::showMsg();
+}
+
 Routine Instruction::untilGameIsFree() {
     co_await nextFrame();
     co_await nextFrame();

@@ -28,6 +28,11 @@ protected:
     static void say(const std::string& text, float seconds = 0);
     static void say(const InstructorLine& line) { say(line.text.text(), line.seconds); }
 
+    /// Whether the current language is one that the instructor has lines in.
+    static bool speaksTheLanguage();
+    /// The answer to Escape: drops the lines, and undoes the pause that the same key has just begun.
+    static void breakOff();
+
     /// For a start on being enabled: waits until no move, menu or load holds the game, and then for the frame's end.
     static engine::Routine untilGameIsFree();
 };
