@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "shooting/courses/outdoor_intro.h"
 #include "shooting/courses/swing_out_course.h"
+#include "shooting/courses/course.h"
 #include "shooting/weapons/ballistics/bullet.h"
 #include "shooting/weapons/ballistics/bullet_holes.h"
 #include "shooting/weapons/ballistics/prop_reactions.h"
@@ -23,4 +24,6 @@ void registerShootingTypes() {
     engine::registerTypes<Bullet, BulletHolePool, BulletHole, BulletPass, HitSnd, TorqueBullet, Missile, BulletTest>();
     engine::registerTypes<TargetCount, TargetHit, TargetPlate, TargetViewTrigger, TargetClearTrig, TargetCAM>();
     engine::registerTypes<OutdoorIntro, SwingOutCourse>();
+    engine::registerTypes<Course01, Course02, Course03, Course04, Course05, Course06, CourseTemplate>();
+    engine::registerTypes<SMG01, SMG02, SMG03, SMG04, SMG05, SMG06>();
 }

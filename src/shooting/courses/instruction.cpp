@@ -10,7 +10,9 @@
 using namespace engine;
 
 void Instruction::lockGame(bool lockGameMode) {
-    Control_0::gameMode = lockGameMode ? Mode::Busy : Mode::Play;
+    // A routine goes on during a pause, whose end would bring the old mode back.
+    int& mode = Control_0::gamePaused ? Control_0::gameModePrevious : Control_0::gameMode;
+    mode = lockGameMode ? Mode::Busy : Mode::Play;
     Sav_Control::instance->allowSaveGame = !lockGameMode;
 }
 
