@@ -1,9 +1,9 @@
 #include "shooting/types.h"
 
 #include "engine/engine.h"
+#include "shooting/courses/course.h"
 #include "shooting/courses/outdoor_intro.h"
 #include "shooting/courses/swing_out_course.h"
-#include "shooting/courses/course.h"
 #include "shooting/weapons/ballistics/bullet.h"
 #include "shooting/weapons/ballistics/bullet_holes.h"
 #include "shooting/weapons/ballistics/prop_reactions.h"

@@ -45,7 +45,8 @@ CoursePlan precisionCourse(const CourseLine& goal) {
     plan.intro = {
         {"Welcome to the Precision Shooting Course!", "Bem Vindo ao Curso de Tiro de Precisão!"},
         goal,
-        {"Just reload your Weapon to Reset the Target. You must achieve it with 2 different Weapons to proceed to the next Course.",
+        {"Just reload your Weapon to Reset the Target. You must achieve it with 2 different Weapons to proceed to the "
+         "next Course.",
          "Você precisa realizar a meta com duas armas diferentes para ser aprovado.", 4},
     };
     plan.secondStart.portuguese = "...VAI!";
@@ -62,8 +63,10 @@ CoursePlan Plans::fullAutoAt10() {
     CoursePlan plan = fullAutoCourse();
     plan.intro = {
         {"Welcome to the first Full-Auto shooting course!", "Bem Vindo ao primeiro Curso de Tiro Automático!"},
-        {"Your goal is to put at least 80% of your shots inside the Target located at 10 meters in less than 10 seconds.",
-         "Sua Meta é disparar de uma vez toda a munição no Alvo localizado a 10 metros, atingindo pelo menos 80% dos disparos em qualquer lugar do alvo em menos de 10 segundos.",
+        {"Your goal is to put at least 80% of your shots inside the Target located at 10 meters in less than 10 "
+         "seconds.",
+         "Sua Meta é disparar de uma vez toda a munição no Alvo localizado a 10 metros, atingindo pelo menos 80% dos "
+         "disparos em qualquer lugar do alvo em menos de 10 segundos.",
          4},
         {twoWeapons, "Você precisa cumprir a meta com 2 armas diferentes para ser aprovado.", 4},
     };
@@ -75,8 +78,10 @@ CoursePlan Plans::fullAutoAt15() {
     CoursePlan plan = fullAutoCourse();
     plan.intro = {
         {"Welcome to the Full Auto shooting Course 02!", "Bem Vindo ao segundo Curso de Tiro Automático!"},
-        {"This time, your goal is a bit harder. You have to put at least 70% of your shots inside the Black Circle, with the Target located at 15 meters, in less than 10 seconds.",
-         "Desta vez a meta exigirá um controle maior. Você precisa manter 70% dos disparos dentro do Círculo Preto localizado a 15m em menos de 10 segundos.",
+        {"This time, your goal is a bit harder. You have to put at least 70% of your shots inside the Black Circle, "
+         "with the Target located at 15 meters, in less than 10 seconds.",
+         "Desta vez a meta exigirá um controle maior. Você precisa manter 70% dos disparos dentro do Círculo Preto "
+         "localizado a 15m em menos de 10 segundos.",
          4},
         twoWeaponsAgain,
     };
@@ -88,8 +93,10 @@ CoursePlan Plans::fullAutoAt30() {
     CoursePlan plan = fullAutoCourse();
     plan.intro = {
         {"Welcome to the last Full Auto shooting Course!", "Bem Vindo ao último Curso de Tiro Automático!"},
-        {"Now the Target is located at 30 meters and your goal is to put at least 60% of your shots inside the Black Circle in less than 10 seconds.",
-         "Agora o Alvo está mais longe a 30m e sua Meta é colocar 60% dos disparos dentro do Círculo Preto em menos de 10 segundos.",
+        {"Now the Target is located at 30 meters and your goal is to put at least 60% of your shots inside the Black "
+         "Circle in less than 10 seconds.",
+         "Agora o Alvo está mais longe a 30m e sua Meta é colocar 60% dos disparos dentro do Círculo Preto em menos de "
+         "10 segundos.",
          4},
         twoWeaponsAgain,
     };
@@ -99,24 +106,30 @@ CoursePlan Plans::fullAutoAt30() {
 
 CoursePlan Plans::precisionAt50() {
     CoursePlan plan = precisionCourse(
-        {"Your goal is to put 10 shots in the Target located at 50 meters and achieve at least {pass}% of precision. You have 30 seconds to do it.",
-         "Sua meta é colocar 10 disparos no Alvo a 50 metros com Precisão mínima de {pass}% em menos de 30 segundos.", 4});
+        {"Your goal is to put 10 shots in the Target located at 50 meters and achieve at least {pass}% of precision. "
+         "You have 30 seconds to do it.",
+         "Sua meta é colocar 10 disparos no Alvo a 50 metros com Precisão mínima de {pass}% em menos de 30 segundos.",
+         4});
     plan.firstStart.portuguese = nullptr;
     return plan;
 }
 
 CoursePlan Plans::precisionAt75() {
     return precisionCourse(
-        {"Your goal is to put 10 shots in the Target located at 75 meters and achieve at least {pass}% of precision. You have 30 seconds to do it.",
-         "Sua meta é colocar 10 disparos no Alvo a 75 metros com Precisão mínima de {pass}% em menos de 30 segundos.", 4});
+        {"Your goal is to put 10 shots in the Target located at 75 meters and achieve at least {pass}% of precision. "
+         "You have 30 seconds to do it.",
+         "Sua meta é colocar 10 disparos no Alvo a 75 metros com Precisão mínima de {pass}% em menos de 30 segundos.",
+         4});
 }
 
 CoursePlan Plans::plates() {
     CoursePlan plan = timedCourse(CoursePlan::Demand::Hits);
     plan.intro = {
         {"Welcome to the Dynamic Plates Shooting Course!", "Bem Vindo ao Curso de Tiro Dinâmico!"},
-        {"The Plates are displaced at different distances on the floor and on the ceiling. They will be randomly activated and will fall when you hit it.",
-         "Os Alvos metálicos estão dispostos ao longo de 50 metros. Eles serão ativados aleatoriamente e cairão ao serem alvejados.",
+        {"The Plates are displaced at different distances on the floor and on the ceiling. They will be randomly "
+         "activated and will fall when you hit it.",
+         "Os Alvos metálicos estão dispostos ao longo de 50 metros. Eles serão ativados aleatoriamente e cairão ao "
+         "serem alvejados.",
          4},
         {"Your goal is to hit at least {hits} Plates with an {pass}% of Precision in less than 30 seconds.",
          "Sua meta é atingir pelo menos {hits} alvos com uma precisão mínima de {pass}% durante 30 segundos.", 4},

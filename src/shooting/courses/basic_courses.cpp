@@ -7,7 +7,8 @@ const CourseLine twoPistolsAt80{
     "To be approved you need to achieve a minimum of 80% precision with 2 different Pistols.",
     "Para ser aprovado você precisa obter pelo menos 80% de Precisão utilizando 2 Pistolas diferentes.", 6};
 const CourseLine insideTheBlack{"This is roughly achieved by maintaining all your hits inside the black circle.",
-                                "Você conseguirá essa pontuação se manter todos os disparos dentro do círculo preto.", 6};
+                                "Você conseguirá essa pontuação se manter todos os disparos dentro do círculo preto.",
+                                6};
 constexpr const char* escolhaUmaDasPistolas = "Escolha uma das Pistolas para continuarmos...";
 
 CoursePlan basicCourse() {
@@ -72,7 +73,8 @@ CoursePlan Plans::revolvers() {
         {"To be approved you need to achieve a minimum of 80% precision.",
          "Para ser aprovado você precisará obter pelo menos 80%  de precição.", 6},
         {insideTheBlack.english,
-         "De forma simplificada, você obterá essa pontuação se conseguir manter todos os disparos dentro do círculo preto.",
+         "De forma simplificada, você obterá essa pontuação se conseguir manter todos os disparos dentro do círculo "
+         "preto.",
          6},
     };
     plan.firstStart = {"Now take your time, a deep breath and start shooting when you are ready.",
@@ -134,10 +136,12 @@ CoursePlan Plans::longRangePistols() {
         {"This time you'll be shooting at a longer range of 50 meters.",
          "Desta vez efetuaremos disparos a uma distância maior correspondente a 50 metros.", 4},
         {"You will start to feel the effects of Bullet Drop and also some bigger Dispersion.",
-         "Dependendo do calibre Você irá começar a sentir os efeitos de BulletDrop (gravidade) assim como uma maior Disperção.",
+         "Dependendo do calibre Você irá começar a sentir os efeitos de BulletDrop (gravidade) assim como uma maior "
+         "Disperção.",
          5},
         {"These effects will vary depending on the weapon's caliber, muzzle velocity, bullet weight and so on...",
-         "A intensidade destes efeitos variam dependendo do Calibre, Velocidade do Projétil, Comprimento do Cano, Massa do Projétil, dentre outros...",
+         "A intensidade destes efeitos variam dependendo do Calibre, Velocidade do Projétil, Comprimento do Cano, "
+         "Massa do Projétil, dentre outros...",
          6},
         {"These details will be better explained on the Advanced Shooting Course.",
          "Estes detalhes serão explicados futuramente no Curso de Tiro Avançado.", 5},
@@ -159,7 +163,8 @@ CoursePlan Plans::heavyPistol() {
         {"Welcome to basic shooting course number 5!"},
         {"Again you'll be shooting at a longer range of 50 meters.", nullptr, 4},
         {"But this time you have access to a very porwefull pistol: The Desert Eagle .50!", nullptr, 5},
-        {"You will notice that the Bullet Drop and Dispersion is minimized with such a powerfull cartridge.", nullptr, 6},
+        {"You will notice that the Bullet Drop and Dispersion is minimized with such a powerfull cartridge.", nullptr,
+         6},
         {"But you will also notice the heavy Recoil and a harder time to maintain a Steady Aim with such a big pistol.",
          nullptr, 6},
         {"To be approved you need to achieve a minimum of 70% precision with 2 different Pistols.", nullptr, 6},
@@ -187,17 +192,21 @@ CoursePlan Plans::assaultRifles() {
         {"Assault Rifles! Yes, you can shoot an AK-47 7.62mm or an M-4 5.56mm NATO!", nullptr, 6},
         {"You can also shoot a MAC-10 .45 submachine gun but, at this range, you will probably hit nothing with it.",
          nullptr, 6},
-        {"So, we recommend you to later select the SandBox mode and have fun with it in the closer ranges.", nullptr, 6},
+        {"So, we recommend you to later select the SandBox mode and have fun with it in the closer ranges.", nullptr,
+         6},
     };
     plan.weaponPrompt = {"Now choose a Weapon over the table to continue..."};
     plan.briefing = {
         {"Good choice! Now let me explain some details before you start."},
-        {"Rifles have a very powerful cartridge, so even in this range, you will feel almost no Bullet Drop nor a significant Dispersion.",
+        {"Rifles have a very powerful cartridge, so even in this range, you will feel almost no Bullet Drop nor a "
+         "significant Dispersion.",
          nullptr, 7},
-        {"But they do require a steadier aim for a good result. These weapons are usually more accurate than their shooters.",
+        {"But they do require a steadier aim for a good result. These weapons are usually more accurate than their "
+         "shooters.",
          nullptr, 7},
         {"To be approved you need to put 5 shots with a minimum of 70% precision with both Rifles.", nullptr, 6},
-        {"If you don't achieve this result with 5 shots, then just reload your weapon to reset the Target.", nullptr, 6},
+        {"If you don't achieve this result with 5 shots, then just reload your weapon to reset the Target.", nullptr,
+         6},
     };
     plan.firstStart.english = "Now, start shooting when you are ready.";
     plan.end = {

@@ -238,7 +238,9 @@ Course::Verdict Course::judge() const {
     bool demandMet = true;
     switch (plan.demand) {
         case CoursePlan::Demand::Nothing: break;
-        case CoursePlan::Demand::MostOfMagazine: demandMet = series.shotsFired >= usoMinMagazine * weapon->magazine; break;
+        case CoursePlan::Demand::MostOfMagazine:
+            demandMet = series.shotsFired >= usoMinMagazine * weapon->magazine;
+            break;
         case CoursePlan::Demand::EveryShot: demandMet = series.shotsFired >= series.fixedShots; break;
         case CoursePlan::Demand::Hits: demandMet = series.rawPoints >= hitsAprovado; break;
     }
@@ -285,7 +287,8 @@ bool Course::holdsOtherWeapon() const {
 
 std::string Course::textOf(const CourseLine& line) const {
     return fmt::format(fmt::runtime(speaksPortuguese() && line.portuguese ? line.portuguese : line.english),
-                       fmt::arg("pass", formatNumber(porcentagemAprovado)), fmt::arg("hits", formatNumber(hitsAprovado)));
+                       fmt::arg("pass", formatNumber(porcentagemAprovado)),
+                       fmt::arg("hits", formatNumber(hitsAprovado)));
 }
 
 void Course::queue(const CourseLine& line) const {

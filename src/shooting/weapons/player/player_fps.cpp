@@ -247,7 +247,7 @@ void Player_FPS::describe(Type<Player_FPS>& type) {
                  &T::animator, &T::weapons, &T::initialWeapon, &T::crouchSnd, &T::standSnd, &T::isMoving,
                  &T::isCrouching, &T::isAiming, &T::wepIndex, &T::wepIsActive, &T::currentWeapon>();
     type.members<&T::selectPlayer, &T::interactObj, &T::lockPlayerMove, &T::allowPlayerJump, &T::levelLook,
-                 &T::setPosition>();
+                 &T::setPosition, &Weapon::dropWeapon>();
     type.operation("changeWeapon",
                    [](T& self, int index, bool raise, TemplateRef weapon) { self.changeWeapon(index, raise, weapon); });
     type.operation("changeWeapon", [](T& self, TemplateRef weapon, bool raise) { self.changeWeapon(weapon, raise); });
