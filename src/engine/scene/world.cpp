@@ -202,6 +202,15 @@ System& World::system(std::type_index type, std::unique_ptr<System> (*make)()) {
     return *systems.emplace_back(type, std::move(made)).second;
 }
 
+void World::remove(Component& component) {
+    Object& owner = component.object();
+    if (owner.isDying || !component.alive()) return;
+    component.stopAllRoutines();
+    component.finish();
+    component.endLife();
+    std::erase(owner.componentList, &component);
+}
+
 void World::removeDestroyed() {
     while (!doomed.empty()) {
         for (const Ref<Object>& object : std::exchange(doomed, {})) {

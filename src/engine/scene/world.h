@@ -56,6 +56,8 @@ public:
     void openScene(int buildIndex);
     /// Adds the objects of a scene given as text to the running scene. Throws when it is broken.
     void addObjects(const std::string& sceneText, const std::string& fileName);
+    /// Takes one component off its object at once. Its memory lasts as long as the object's.
+    void remove(Component& component);
 
     template <class S>
     S& system() {

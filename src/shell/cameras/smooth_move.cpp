@@ -4,25 +4,30 @@
 
 using namespace engine;
 
-Vec3 SmoothMover::offsetFrom(const Object& origin, const Object& axes) const {
-    return origin.position() + axes.rotation() * cameraOffSet;
-}
-
-float SmoothMover::translateBlend() const {
+float SmoothMotion::translateBlend() const {
     return clamp01(translateFactor * frameTime());
 }
 
-float SmoothMover::rotateBlend(bool clamped) const {
+float SmoothMotion::rotateBlend(bool clamped) const {
     float blend = rotateFactor * frameTime();
     return clamped ? clamp(blend * 50, 0.2f, 0.8f) : clamp01(blend);
 }
 
-void SmoothMover::moveTowards(Object& moved, Vec3 point) const {
+void SmoothMotion::moveTowards(Object& moved, Vec3 point) const {
     moved.setPosition(lerp(moved.position(), point, translateBlend()));
 }
 
-void SmoothMover::turnTowards(Object& moved, Quat rotation, bool clamped) const {
+void SmoothMotion::turnTowards(Object& moved, Quat rotation, bool clamped) const {
     moved.setRotation(engine::slerp(moved.rotation(), rotation, rotateBlend(clamped)));
+}
+
+void SmoothMotion::describe(Type<SmoothMotion>& type) {
+    using T = SmoothMotion;
+    type.members<&T::smoothLook, &T::translateFactor, &T::rotateFactor>();
+}
+
+Vec3 SmoothMover::offsetFrom(const Object& origin, const Object& axes) const {
+    return origin.position() + axes.rotation() * cameraOffSet;
 }
 
 void SmoothMover::snapOnto(Object& moved, const Object& origin) const {
@@ -31,6 +36,5 @@ void SmoothMover::snapOnto(Object& moved, const Object& origin) const {
 }
 
 void SmoothMover::describe(Type<SmoothMover>& type) {
-    using T = SmoothMover;
-    type.members<&T::smoothLook, &T::translateFactor, &T::rotateFactor, &T::cameraOffSet>();
+    type.base<SmoothMotion>().members<&SmoothMover::cameraOffSet>();
 }

@@ -4,6 +4,7 @@
 #include "adventure/interface/saves/sav_control.h"
 #include "adventure/interface/saves/save_slot.h"
 #include "adventure/interface/screens/nav_level.h"
+#include "behaviours/looks/sky_light.h"
 #include "engine/engine.h"
 #include "engine/scene/world.h"
 #include "puzzles/block/block_puzzle.h"
@@ -58,6 +59,7 @@ void forEachKind(Action action) {
     action(SavedKind<&Obj_Save::camPos, &SaveData::camPos>());
     action(SavedKind<&Obj_Save::npc_PFSav, &SaveData::npc_PFSav>());
     action(SavedKind<&Obj_Save::player_FPSSav, &SaveData::player_FPSSav>());
+    action(SavedKind<&Obj_Save::skyLightSav, &SaveData::skyLightSave>());
     action(SavedKind<&Obj_Save::jigSawPuzzleSav, &SaveData::jigSawPuzzleSav>());
     action(SavedKind<&Obj_Save::blockPuzzleSav, &SaveData::blockPuzzleSav>());
     action(SavedKind<&Obj_Save::slidePuzzleSav, &SaveData::slidePuzzleSav>());

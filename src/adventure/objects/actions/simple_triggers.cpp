@@ -3,6 +3,7 @@
 #include "adventure/objects/actions/verb_texts.h"
 #include "adventure/objects/clicking/interaction.h"
 #include "adventure/objects/inventory/obj_control.h"
+#include "behaviours/wiring/scene_actions.h"
 #include "engine/engine.h"
 #include "shell/feedback/flash_color.h"
 #include "shell/game/gui_control.h"
@@ -98,12 +99,7 @@ void Obj_Visible::runIfNow(bool visible) {
 }
 
 void Obj_Visible::run() {
-    using Step = ActionsBlock::Step;
-    actions.run({Step::Enable, Step::Toggle});
-    ObjectList others = actions.disableObjs;
-    if (std::erase(others, &object()) > 0) disableOnComplete = true;
-    switchOff(others);
-    actions.run({Step::Trigger, Step::Custom});
+    if (runSparing(actions, object())) disableOnComplete = true;
     if (disableOnComplete) object().setActive(false);
 }
 
