@@ -45,7 +45,7 @@ void Course::triggerScript() {
     stopAllRoutines();
     const bool translated = plan.language != CoursePlan::Language::EnglishOnly;
     inPortuguese = translated && StringDataBase::inPortuguese();
-    if (translated && !inPortuguese && StringDataBase::language() != StringDataBase::Languages::English) return;
+    if (translated && !speaksTheLanguage()) return;
     start(inPortuguese ? "runScriptPortugues" : "runScript", runScript());
 }
 

@@ -61,6 +61,11 @@ Vec3 middleOf(const Object& target) {
     return spots.empty() ? target.position() : spots.front();
 }
 
+Vec3 holdOver(const Object& target) {
+    const Vec3 middle = middleOf(target);
+    return middle + worldUp * dropOver(glm::distance(lineOfFire().origin, middle));
+}
+
 void requireClearShot(const Object& target) {
     const LayerMask obstacles = LayerMask::all().without(layerNamed("Player")).without(layerNamed("Debris"));
     const Vec3 middle = middleOf(target);
@@ -91,15 +96,16 @@ Vec2 degreesPerPixel() {
 }
 
 /// A correction in every frame keeps up with a sway that outruns whole moves.
-void follow(Driver& driver, FunctionRef<Vec3()> point) {
+void follow(Driver& driver, const Ref<Object> target, FunctionRef<bool(float)> done) {
+    LookingHand hand(driver);
     const int fps = driver.options().fps;
     const float share = std::min(followingRate / fps, greatestFollowingShare);
     for (int frame = 0; frame < longestFollowing * fps; ++frame) {
         const Ray line = lineOfFire();
-        const Vec3 toPoint = point() - line.origin;
+        const Vec3 toPoint = holdOver(*target) - line.origin;
         const Vec2 error = turnBetween(line.direction, toPoint);
-        if (glm::radians(glm::length(error)) * glm::length(toPoint) <= fineAim) return;
-        driver.moveMouse(error * share / degreesPerPixel());
+        if (done(glm::radians(glm::length(error)) * glm::length(toPoint))) return;
+        hand.move(error * share / degreesPerPixel());
         driver.frames();
     }
 }
@@ -112,13 +118,14 @@ void aimAt(Driver& driver, Object& object) {
     driver.frames();
     waitForSteadyWeapon(driver);
 
-    auto holdOver = [&] {
-        const Vec3 middle = middleOf(*target);
-        return middle + worldUp * dropOver(glm::distance(lineOfFire().origin, middle));
-    };
-    if (!turnView(driver, &lineOfFire, holdOver, roughAim)) {
+    auto point = [&] { return holdOver(*target); };
+    if (!turnView(driver, &lineOfFire, point, roughAim)) {
         throw Error("the sights cannot be brought onto {}", target->path());
     }
-    follow(driver, holdOver);
+    follow(driver, target, [](float metresOff) { return metresOff <= fineAim; });
     requireClearShot(*target);
+}
+
+void keepAimOn(Driver& driver, Object& target, FunctionRef<bool(float)> done) {
+    follow(driver, target, done);
 }

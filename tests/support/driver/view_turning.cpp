@@ -15,6 +15,10 @@ constexpr float firstTurn = 4;        // Degrees; small, since the guess may be 
 constexpr float largestTurn = 60;     // Degrees.
 constexpr float tellingTurn = 0.25f;  // Degrees; a smaller one says more about sway than about sensitivity.
 
+constexpr int lookingFinger = 9;
+constexpr float longestSwipe = 180;  // Pixels.
+const Vec2 gripPlace{0.5f, 0.7f};    // Shares of the screen; clear of every control.
+
 /// Degrees to the right and up.
 Vec2 headingOf(Vec3 direction) {
     return glm::degrees(
@@ -32,12 +36,33 @@ void waitUntilStill(Driver& driver, FunctionRef<Ray()> sight, float stillness) {
 
 }  // namespace
 
+void LookingHand::move(Vec2 pixels) {
+    if (driver.options().platform != PlatformKind::Touch) return driver.moveMouse(pixels);
+
+    const Vec2 grip = Vec2(driver.platform().screenSize()) * gripPlace;
+    if (finger && glm::distance(*finger + pixels, grip) > longestSwipe) lift();
+    if (!finger) {
+        driver.frames();
+        finger = grip;
+        driver.push({.type = InputEvent::Type::TouchDown, .value = grip, .touchId = lookingFinger});
+        driver.frames();
+    }
+    *finger += pixels;
+    driver.push({.type = InputEvent::Type::TouchMove, .value = *finger, .touchId = lookingFinger});
+}
+
+void LookingHand::lift() {
+    if (finger) driver.push({.type = InputEvent::Type::TouchUp, .value = *finger, .touchId = lookingFinger});
+    finger.reset();
+}
+
 Vec2 turnBetween(Vec3 from, Vec3 to) {
     const Vec2 start = headingOf(from), end = headingOf(to);
     return {deltaAngle(start.x, end.x), end.y - start.y};
 }
 
 bool turnView(Driver& driver, FunctionRef<Ray()> sight, FunctionRef<Vec3()> target, float tolerance) {
+    LookingHand hand(driver);
     Vec2 degreesPerPixel(guessedDegreesPerPixel);
     for (int move = 0; move < mostMoves; ++move) {
         const Ray before = sight();
@@ -45,8 +70,9 @@ bool turnView(Driver& driver, FunctionRef<Ray()> sight, FunctionRef<Vec3()> targ
         if (glm::length(wanted) <= tolerance) return true;
 
         const float limit = move == 0 ? firstTurn : largestTurn;
-        const Vec2 pixels = glm::clamp(wanted, -limit, limit) / degreesPerPixel;
-        driver.moveMouse(pixels);
+        Vec2 pixels = glm::clamp(wanted, -limit, limit) / degreesPerPixel;
+        if (driver.options().platform == PlatformKind::Touch) pixels = glm::clamp(pixels, -longestSwipe, longestSwipe);
+        hand.move(pixels);
         waitUntilStill(driver, sight, tolerance / 10);
 
         const Vec2 turned = turnBetween(before.direction, sight().direction);

@@ -1,6 +1,7 @@
 // From a press, a key or a drop to the moment at which a verb runs.
 #include "adventure/objects/clicking/obj_game.h"
 
+#include "adventure/interface/screens/nav_level.h"
 #include "adventure/objects/clicking/interaction.h"
 #include "adventure/objects/inventory/obj_control.h"
 #include "adventure/objects/inventory/obj_data_base.h"
@@ -34,6 +35,13 @@ bool isMapped(PointerButton button) {
     return button != PointerButton::Right || Inputs::mouseRight == Key::Mouse1;
 }
 
+/// In first person a finger that travels is looking around, whatever it began and ended on.
+bool turnedTheView(const PointerEvent& event) {
+    constexpr float longestTap = 20;  // Pixels.
+    return SettingsControl::android && Nav_Level::playerType == PlayerType::FirstPerson &&
+           glm::distance(event.position, event.pressPosition) > longestTap;
+}
+
 }  // namespace
 
 bool Obj_Game::allowedInteraction() const {
@@ -58,7 +66,7 @@ bool Obj_Game::takesClick(PointerButton button) const {
 }
 
 void Obj_Game::onPointerClick(PointerEvent& event) {
-    if (!takesClick(event.button)) return;
+    if (!takesClick(event.button) || turnedTheView(event)) return;
     becomeTarget();
 
     alcance = withinClickRange();

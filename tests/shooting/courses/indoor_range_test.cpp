@@ -1,0 +1,190 @@
+// The shipped range from the player's side: raw input and real projectiles.
+#include "shooting/courses/indoor_test.h"
+#include "shooting/weapons/targets/target_plate.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Shooting { Careful, FullAuto, Plates };
+
+struct Leg {
+    int number;
+    const char* firstWeapon;
+    const char* secondWeapon;
+    const char* endLine;
+    Shooting shooting = Shooting::Careful;
+};
+
+class IndoorRange : public IndoorTest {
+protected:
+    void emptyMagazine() {
+        Object& red = inLane("Station/Target/Red");
+        raiseSights();
+        aimAt(driver(), red);
+        play("hold Mouse0");
+        keepAimOn(driver(), red, [](float) { return !station().active; });
+        play("release Mouse0");
+    }
+
+    void fellPlates() {
+        raiseSights();
+        while (station().active) {
+            const auto plates = station().object().componentsBelow<TargetPlate>();
+            const auto up = std::find_if(plates.begin(), plates.end(), [](auto* plate) { return plate->isReady; });
+            if (Weapon::currentWeapon->ammo == 0) {
+                play("key R");
+                raiseSights();
+            } else if (up != plates.end()) {
+                keepAimOn(driver(), (*up)->object(), [](float metresOff) { return metresOff < 0.05f; });
+                if ((*up)->isReady) play("key Mouse0");
+            }
+            driver().until([] { return !station().active; }, 0.4);
+        }
+    }
+
+    void passSeries(const std::string& weapon, Shooting shooting) {
+        take(weapon);
+        if (shooting == Shooting::Careful) shootWell();
+        if (shooting == Shooting::FullAuto) emptyMagazine();
+        if (shooting == Shooting::Plates) fellPlates();
+        waitFor("end of the series", [] { return !station().active; });
+        ASSERT_GE(station().points, course().porcentagemAprovado) << weapon;
+    }
+
+    /// Each leg has to hand over to the next by itself.
+    void passInTurn(const std::vector<Leg>& legs) {
+        for (const Leg& leg : legs) {
+            ASSERT_EQ(screen(), fmt::format("Course {}", leg.number));
+            ASSERT_NO_FATAL_FAILURE(passSeries(leg.firstWeapon, leg.shooting));
+            waitForTurn();
+            ASSERT_NO_FATAL_FAILURE(passSeries(leg.secondWeapon, leg.shooting));
+            waitForLine(leg.endLine, 20);
+            waitForTurn();
+            if (&leg != &legs.back()) waitForTurn();
+        }
+        EXPECT_FALSE(Player_FPS::selectedPlayer->lockPlayer);
+        EXPECT_TRUE(Sav_Control::instance->allowSaveGame);
+        seconds(3);
+    }
+};
+
+TEST_F(IndoorRange, TheBasicCoursesArePassedInAChain) {
+    choose(1);
+    passInTurn({
+        {1, "Snub Revolver", "Target Revolver", "End of Course 01"},
+        {2, "Rimfire Pistol", "Pocket Pistol", "End of Course 02"},
+        {3, "Service Pistol", "Officer Pistol", "End of Course 03"},
+        {4, "Officer Pistol", "Service Pistol", "End of Course 04"},
+        {5, "Desert Eagle", "Service Pistol", "End of Course 05"},
+        {6, "AK-47", "M-4", "Check out the"},
+    });
+    EXPECT_EQ(station().shotsFired, 5);
+    EXPECT_FALSE(Weapon::currentWeapon->isActive);
+}
+
+TEST_F(IndoorRange, TheTimedCoursesArePassedInAChainInPortuguese) {
+    speakPortuguese();
+    choose(7);
+    passInTurn({
+        {7, "MAC-10", "Patrol SMG", "Fim do primeiro Curso de Tiro Automático", Shooting::FullAuto},
+        {8, "Patrol SMG", "MAC-10", "Fim do segundo Curso de Tiro Automático", Shooting::FullAuto},
+        {9, "M-4", "Patrol SMG", "Fim do Curso de Tiro Automático!", Shooting::FullAuto},
+        {10, "Patrol SMG", "AK-47", "Fim do Curso de Tiro de Precisão"},
+        {11, "M-4", "AK-47", "Fim do Curso de Tiro de Precisão"},
+        {12, "Service Pistol", "M-4", "Fim do Curso de Tiro Dinâmico", Shooting::Plates},
+    });
+    EXPECT_EQ(screen(), "Lobby");
+}
+
+TEST_F(IndoorRange, BadShootingIsRetriedAfterAReloadAndTheSameWeaponDoesNotCountTwice) {
+    choose(1);
+    take("Snub Revolver");
+    shootBadly();
+    waitForLine("Score too low... reload");
+    play("key R");
+    waitForLine("Now take your time", 10);
+    shootWell();
+    waitForLine("Final Score = 100%", 2);
+    waitForLine("Excellent!", 5);
+
+    waitForLine("take the other Revolver");
+    play("key R\nseconds 3");
+    shootWell();
+    waitFor("quiet", [] { return line().empty(); });
+    waitForLine("take the other Revolver", 11);
+    EXPECT_TRUE(course().courseRunning);
+}
+
+TEST_F(IndoorRange, TheButtonAbortsAndStartsAgainAndTheLobbyCanBeWalkedTo) {
+    const std::string pressButton = "seconds 0.5\nclick \"Course 2/Start · Iniciar\"";
+    choose(2);
+    play(pressButton);
+    waitForLine("Course Aborted", 10);
+    play(pressButton);
+    waitForLine("Welcome to basic shooting course number 2!", 10);
+    waitForTurn();
+    play(pressButton);
+    waitForLine("Course Aborted", 10);
+
+    play(R"(
+        aim "Course 2/Station/Target"
+        hold S
+        until Building/Player:position.z < -4 5
+        release S
+        hold D
+        until Building/Player:position.x > -2.6 5
+        release D
+        hold S
+        until Nav_Control.currentLevel == Screens/Lobby 5
+        release S
+        seconds 1
+    )");
+    choose(2);
+    EXPECT_TRUE(course().courseRunning);
+}
+
+TEST_F(IndoorRange, ContinueResumesFromTheLastAutosave) {
+    choose(1);
+    passInTurn({{1, "Snub Revolver", "Target Revolver", "End of Course 01"}});
+
+    launch("");
+    play(R"(
+        until Gui_Control.instance.waitLanguageSelect == true
+        until Gui_Control.instance.fade_screen.running == false
+        frames 2
+        click "Language Choice/Panel/English"
+        include parts/wait_for_menu.play
+        click "Main Menu/Column/Continue"
+    )");
+    waitForTurn();
+    EXPECT_TRUE(course().wasLoading);
+    passInTurn({{2, "Rimfire Pistol", "Pocket Pistol", "End of Course 02"}});
+}
+
+TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
+    play(R"(
+        click "Choose Free Shooting"
+        seconds 3
+        hold W
+        seconds 2
+        release W
+        click "Lane 3/Service Pistol pick-up/Item"
+        seconds 1
+        aim "Lane 3/Station/Target/Red"
+        key Mouse0
+        seconds 0.5
+        expect "Lane 3/Station:TargetCount.points" == 100
+        key G
+        click "Lane 3/Patch Button"
+    )");
+    waitForLine("Bullet Holes Cleared", 1);
+
+    play("set Building/Player:position [7.8,0.02,-2]\naim \"Right 50 m\"\nhold W");
+    waitForLine("What are you doing on Firing Range?!", 3);
+    play("release W\nset Building/Player:position [0,0.02,-11]");
+    choose(1);
+    EXPECT_FALSE(Weapon::currentWeapon);
+}
+
+}  // namespace
