@@ -19,6 +19,11 @@ void ButtonAndroid::onEnable() {
     updateButton();
 }
 
+/// A course hides the controls at the last shot, under the thumb. No release reaches them then.
+void ButtonAndroid::onDisable() {
+    if (holdMode) resetButton(true);
+}
+
 void ButtonAndroid::updateButton() {
     InputAndroid::sendInput(inputKeyButton, isTriggering);
     buttonImg->color = isTriggering ? trigColor : normalColor;

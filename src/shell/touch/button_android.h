@@ -42,6 +42,7 @@ public:
 private:
     void onWake() override;
     void onEnable() override;
+    void onDisable() override;
     void flip(bool stopsPulse);
     engine::Routine counterCall();
     engine::Routine holdingButton();

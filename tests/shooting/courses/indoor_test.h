@@ -29,10 +29,12 @@ protected:
     engine::Object& inLane(const std::string& path) { return object(screen() + "/" + path); }
 
     void waitFor(const std::string& what, engine::FunctionRef<bool()> condition, double limit = 90) {
-        if (!driver().until(condition, limit)) throw engine::Error("{}: no {}; the console says: {}", screen(), what, line());
+        if (!driver().until(condition, limit))
+            throw engine::Error("{}: no {}; the console says: {}", screen(), what, line());
     }
     void waitForLine(const std::string& part, double limit = 90) {
-        waitFor(part, [&] { return line().find(part) != std::string::npos; }, limit);
+        waitFor(
+            part, [&] { return line().find(part) != std::string::npos; }, limit);
     }
     /// Until the instructor has talked and lets the player act.
     void waitForTurn() {
@@ -66,5 +68,5 @@ protected:
         }
     }
     void shootWell() { shootSeriesAt(inLane("Station/Target/Red")); }
-    void shootBadly() { shootSeriesAt(object("Lamps at 15/Middle")); }
+    void shootBadly() { shootSeriesAt(object("Lamps at 13/Middle")); }
 };
