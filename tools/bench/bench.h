@@ -16,11 +16,18 @@ double percentile(std::vector<double> samples, double share);
 std::vector<double> timeEach(int count, const std::function<void()>& action);
 
 DriverOptions emptyWorld();
+DriverOptions startingIn(const std::string& scene);
 
 /// Switches drawing on and tells the median time of a whole frame.
 double drawnFrameMilliseconds(Driver& driver);
 
+/// Has to come first, while nothing has been loaded or compiled yet.
+void measureStartUp();
 void measureFloor();
+void measureRanges();
+void measureLoadingAndSaving();
+/// The most that the process has held so far.
+void measurePeakMemory();
 void measureMovingObjects();
 void measureBallistics();
 

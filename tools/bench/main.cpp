@@ -35,11 +35,21 @@ DriverOptions emptyWorld() {
     return options;
 }
 
+DriverOptions startingIn(const std::string& scene) {
+    DriverOptions options;
+    options.scene = scene;
+    return options;
+}
+
 }  // namespace bench
 
 int main() {
     try {
+        bench::measureStartUp();
         bench::measureFloor();
+        bench::measureRanges();
+        bench::measureLoadingAndSaving();
+        bench::measurePeakMemory();
         bench::measureMovingObjects();
         bench::measureBallistics();
     } catch (const std::exception& problem) {
