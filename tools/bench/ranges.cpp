@@ -79,8 +79,8 @@ void measureFiring() {
 }  // namespace
 
 void measureRanges() {
-    measureIndoor();
     measureOutdoor();
+    measureIndoor();
     measureFiring();
 }
 

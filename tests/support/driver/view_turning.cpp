@@ -77,8 +77,10 @@ bool turnView(Driver& driver, FunctionRef<Ray()> sight, FunctionRef<Vec3()> targ
 
         const Vec2 turned = turnBetween(before.direction, sight().direction);
         for (int axis = 0; axis < 2; ++axis) {
-            if (std::abs(wanted[axis]) > tellingTurn && std::abs(turned[axis]) > tellingTurn / 2)
-                degreesPerPixel[axis] = turned[axis] / pixels[axis];
+            if (std::abs(wanted[axis]) <= tellingTurn) continue;
+            // Through a scope the view may turn too little to measure.
+            const bool measurable = std::abs(turned[axis]) > tellingTurn / 2;
+            degreesPerPixel[axis] = measurable ? turned[axis] / pixels[axis] : degreesPerPixel[axis] / 2;
         }
     }
     return false;
