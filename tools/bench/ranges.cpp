@@ -79,8 +79,8 @@ void measureFiring() {
 }  // namespace
 
 void measureRanges() {
-    measureOutdoor();
     measureIndoor();
+    measureOutdoor();
     measureFiring();
 }
 
