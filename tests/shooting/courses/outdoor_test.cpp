@@ -161,6 +161,7 @@ TEST_F(DrillTest, TimeRunsOutAndAScoreOfNothingIsWritten) {
     seconds(59);
     EXPECT_TRUE(station().active);
     awaitLine("Final Score = 0% - Too low... you need some urgent training!");
+    play("expect Flash_Color.instance.Flashing == true");
     expectFreePlay();
 }
 
@@ -174,11 +175,13 @@ TEST_F(DrillTest, CancellingShowsNoResult) {
 
 TEST_F(DrillTest, SaveMadeInMidDrillLoadsFromTheMainMenuWithThePlayerFree) {
     startSkippingTheExplanation();
-    play("call SettingsControl.instance.setLanguage 0\nkey F5\nseconds 3");
+    play("call SettingsControl.instance.setLanguage 0\nkey F5\nseconds 3\nkey F7\nseconds 3");
+    EXPECT_FALSE(WepGUI::instance->isTimerRunning);
 
     launch("");
-    play("include parts/wait_for_menu.play\nclick Continue\nuntil Sav_Control.gameLoading == true\n"
-         "until Sav_Control.gameLoading == false");
+    play(
+        "include parts/wait_for_menu.play\nclick Continue\nuntil Sav_Control.gameLoading == true\n"
+        "until Sav_Control.gameLoading == false");
     skipTour();
     EXPECT_NEAR(object("Player").position().x, 9.5f, 0.01f);
     expectFreePlay();

@@ -57,6 +57,11 @@ void TargetCount::clearCurrentTarget() {
     if (isCurrent()) currentTargetCount = nullptr;
 }
 
+void TargetCount::onDisable() {
+    // The display outlives a load or a restart, and would go on counting down for the next weapon.
+    if (isTimerRunning) clearCurrentTarget();
+}
+
 void TargetCount::resetPoints(bool autoWieldUp) {
     points = rawPoints = 0;
     shotsFired = outcomes = 0;

@@ -63,6 +63,7 @@ public:
     static void describe(engine::Type<TargetCount>& type);
 
 private:
+    void onDisable() override;
     engine::Routine timerMonitor();
     void showPoints() const;
     void endSeries();
