@@ -14,7 +14,6 @@ namespace {
 constexpr float plainShowTime = 3;
 constexpr float emptyLineTime = 0.001f;
 constexpr float fallbackShowTime = 5;
-constexpr int narratorPortrait = 1;
 
 Color colorOf(int narrator) {
     // From 12 to 17 the colours of 2 to 7 come again, without their extras.

@@ -16,6 +16,8 @@ class Text;
 /// The game's one channel of text to the player: a line at a time, replacing the last or waiting its turn.
 class Console_Msg : public engine::Component {
 public:
+    static constexpr int narratorPortrait = 1;  ///< In `portraitsSprite`.
+
     static inline engine::Ref<Console_Msg> instance;
     static inline bool skip = false;    ///< The player has asked to skip.
     static inline int ticket_fila = 0;  ///< The ticket of the next queued line.
@@ -24,7 +26,7 @@ public:
     engine::Ref<engine::Object> console_Panel;
     engine::Ref<engine::Text> console_msg;
     engine::Ref<engine::Image> leftPortrait, rightPortrait;  ///< Each is shown and hidden through its parent.
-    engine::List<engine::SpriteRef> portraitsSprite;         ///< Element 1 is the narrator's.
+    engine::List<engine::SpriteRef> portraitsSprite;
     /// Behind the text. It takes `paperColor` for the narrators whose colour is too dark for its own.
     engine::Ref<engine::Image> backing;
     engine::Color paperColor;
