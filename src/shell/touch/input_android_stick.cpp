@@ -90,8 +90,12 @@ void InputAndroid::followFreeFinger() {
         // A swipe that was cancelled, not ended, would otherwise turn the view for ever.
         if (returnToCenter) inputTarget = Vec2(0);
     }
+    // A finger that is just lifting does not count, or one that lands on a button in that frame would take the pad.
+    auto staysDown = [](const Touch& touch) {
+        return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+    };
+    const bool onFreeArea = std::count_if(touches.begin(), touches.end(), staysDown) > total;
     for (const Touch& touch : touches) {
-        const bool onFreeArea = static_cast<int>(touches.size()) > total;
         if (touch.phase == TouchPhase::Began && onFreeArea && touchDragger == noFinger) touchDragger = touch.id;
         if (touch.id == touchDragger) followSwipe(touch);
         if (touch.phase == TouchPhase::Moved) printValue();

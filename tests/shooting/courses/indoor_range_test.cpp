@@ -144,6 +144,20 @@ TEST_F(IndoorRange, TheButtonAbortsAndStartsAgainAndTheLobbyCanBeWalkedTo) {
     EXPECT_TRUE(course().courseRunning);
 }
 
+TEST_F(IndoorRange, AThumbOnTheFireButtonAtTheVerdictDoesNotFireOnAfterwards) {
+    arrive("--platform touch");
+    choose(7);
+    take("MAC-10");
+    play(R"(
+        touch 1 down 1160 230
+        until Control_0.gameMode == 2 5
+        frames 5
+        touch 1 up 1160 230
+        until Control_0.gameMode == 1 10
+        expect InputAndroid.Fire == false
+    )");
+}
+
 TEST_F(IndoorRange, ContinueResumesFromTheLastAutosave) {
     choose(1);
     passInTurn({{1, "Snub Revolver", "Target Revolver", "End of Course 01"}});
