@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "app/options.h"
 #include "engine/core/error.h"
+#include "engine/platform/machine.h"
 #include "engine/platform/window_platform.h"
 #include "engine/render/graphics.h"
 
@@ -13,16 +14,28 @@ constexpr const char* usage =
     "usage: tenring [OPTIONS]\n"
     "A first-person shooting range.\n";
 
-void play(const Options& options) {
-    engine::WindowPlatform machine(options.platformInfo(), options.window);
-    machine.soundDevice = engine::openSoundDevice();
-    Game game(machine, options.scene);
-    game.world().drawing = true;
-    engine::graphics();  // Even a scene with nothing to show gets its picture.
-    game.begin();
-    while (!machine.quitting()) game.world().frame(machine.waitForNextFrame());
-    game.world().announceQuit();
-}
+/// The game in its window.
+class Program {
+public:
+    explicit Program(const Options& options) : machine(options.platformInfo(), options.window) {
+        machine.soundDevice = engine::openSoundDevice();
+        game.emplace(machine, options.scene);
+        game->world().drawing = true;
+        engine::graphics();  // Even a scene with nothing to show gets its picture.
+        game->begin();
+    }
+
+    /// Tells whether there is to be another.
+    bool frame() {
+        game->world().frame(machine.waitForNextFrame());
+        if (machine.quitting()) game->world().announceQuit();
+        return !machine.quitting();
+    }
+
+private:
+    engine::WindowPlatform machine;
+    std::optional<Game> game;
+};
 
 void run(std::vector<std::string> words) {
     Options options;
@@ -33,7 +46,7 @@ void run(std::vector<std::string> words) {
     } else if (options.version) {
         fmt::print("{}\n", productVersion());
     } else {
-        play(options);
+        engine::runMainLoop([program = std::make_shared<Program>(options)] { return program->frame(); });
     }
 }
 
@@ -44,7 +57,7 @@ int main(int count, char** arguments) {
         run({arguments + 1, arguments + count});
         return 0;
     } catch (const std::exception& problem) {
-        fmt::print(stderr, "tenring: {}\n", problem.what());
+        engine::showFatalError(fmt::format("tenring: {}", problem.what()));
         return 1;
     }
 }

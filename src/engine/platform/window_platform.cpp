@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/platform/machine.h"
 #include "engine/platform/sdl_keys.h"
 
 namespace engine {
@@ -24,10 +25,14 @@ double now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
 }
 
+const char* openGlName() {
+    return host.openGlEs ? "OpenGL ES 3" : "OpenGL 3.3";
+}
+
 SDL_Window* openWindow(const std::string& title, std::optional<Vec2i> windowSize) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, host.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, host.openGlEs ? 0 : 3);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
@@ -36,7 +41,7 @@ SDL_Window* openWindow(const std::string& title, std::optional<Vec2i> windowSize
     if (!windowSize) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
-    if (!window) throw Error("cannot open a window with OpenGL ES 3: {}", SDL_GetError());
+    if (!window) throw Error("cannot open a window with {}: {}", openGlName(), SDL_GetError());
     SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
     return window;
 }
@@ -79,7 +84,8 @@ WindowPlatform::WindowPlatform(PlatformInfo platformInfo, std::optional<Vec2i> w
       cursor(nullptr, SDL_FreeCursor),
       staysInWindow(windowSize.has_value()),
       lastFrameStart(now()) {
-    if (!context) throw Error("this machine offers no OpenGL ES 3: {}", SDL_GetError());
+    if (!context) throw Error("this machine offers no {}: {}", openGlName(), SDL_GetError());
+    loadOpenGl();
     SDL_StopTextInput();  // Held letters must not call up an input method.
 }
 
@@ -88,7 +94,7 @@ WindowPlatform::~WindowPlatform() = default;
 double WindowPlatform::waitForNextFrame() {
     bool hidden = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
     int rate = hidden ? hiddenFrameRate : frameRateTarget;
-    if (rate > 0) {
+    if (rate > 0 && !host.pacesFrames) {
         // Counting from when the frame was due, not from when it came, evens out the sleep's whole milliseconds.
         nextFrameDue = std::max(nextFrameDue + 1.0 / rate, now());
         SDL_Delay(std::max(roundToInt((nextFrameDue - now()) * 1000), 0));
@@ -232,7 +238,7 @@ void WindowPlatform::setResolution(Vec2i size, bool fullScreen) {
 }
 
 void WindowPlatform::beginDrawing() {
-    if (appliedSync == verticalSync) return;
+    if (appliedSync == verticalSync || host.pacesFrames) return;
     SDL_GL_SetSwapInterval(verticalSync ? 1 : 0);
     appliedSync = verticalSync;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "engine/core/error.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ constexpr float stepsPerPixel = 64;  // FreeType counts in 26.6 fixed point.
 }
 
 struct Typeface::Face {
+    std::string bytes;  ///< The font's file, which FreeType goes on reading.
     FT_Library library = nullptr;
     FT_Face font = nullptr;
 
@@ -24,7 +26,10 @@ struct Typeface::Face {
 };
 
 Typeface::Typeface(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
-    if (FT_Init_FreeType(&face->library) || FT_New_Face(face->library, file.c_str(), 0, &face->font) ||
+    face->bytes = readFile(file).value_or("");
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(face->bytes.data());
+    if (FT_Init_FreeType(&face->library) ||
+        FT_New_Memory_Face(face->library, bytes, static_cast<FT_Long>(face->bytes.size()), 0, &face->font) ||
         !FT_IS_SCALABLE(face->font))
         throw Error("{} is not a font that can be read", file.string());
 }

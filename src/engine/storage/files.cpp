@@ -25,7 +25,7 @@ std::error_code lastError() {
 }
 
 std::error_code writeToDisk(const fs::path& file, std::string_view bytes) {
-    std::FILE* stream = mayTake(WriteStep::Create) ? std::fopen(file.string().c_str(), "wb") : nullptr;
+    std::FILE* stream = mayTake(WriteStep::Create) ? createFile(file) : nullptr;
     if (!stream) return lastError();
 
     bool written = mayTake(WriteStep::Write) &&
@@ -46,11 +46,8 @@ WriteResult writeFileSafely(const fs::path& file, std::string_view bytes) {
     fs::create_directories(folder, problem);
     if (!problem) problem = writeToDisk(temporary, bytes);
     if (!problem && !mayTake(WriteStep::Rename)) problem = lastError();
-    if (!problem) fs::rename(temporary, file, problem);
-    if (!problem) {
-        flushFolderToDisk(folder);
-        return {};
-    }
+    if (!problem) problem = replaceFile(temporary, file);
+    if (!problem) return {};
 
     std::error_code ignored;
     fs::remove(temporary, ignored);

@@ -7,6 +7,7 @@
 #include "support/driver/driver.h"
 #include "support/driver/paths.h"
 #include "support/driver/pointing.h"
+#include "support/driver/random_player.h"
 #include "support/driver/script.h"
 
 using namespace engine;
@@ -150,6 +151,8 @@ const std::vector<Command>& commands() {
         {"touch", 4, 4, touch},
         {"click", 1, 2, click},
         {"drag", 2, 2, drag},
+        {"random-play", 1, 1, [](Driver& d, const Words& w) { playAtRandom(d, w[0].number()); }},
+        {"escape-to-menu", 0, 0, [](Driver& d, const Words&) { escapeToMenu(d); }},
         {"aim", 1, 1, [](Driver& d, const Words& w) { aimAt(d, objectNamed(w[0].text)); }},
         {"focus", 1, 1, focus},
         {"send", 2, 3, send},

@@ -53,6 +53,7 @@ public:
     void allowError(const std::string& text) { allowedErrors.push_back(text); }
     /// The error lines, not allowed, since the last call.
     std::vector<std::string> takeErrors();
+    bool hasErrors() const { return !errors.empty(); }
     const std::vector<std::string>& log() const { return lines; }
 
     engine::World& world() { return game->world(); }

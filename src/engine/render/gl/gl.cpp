@@ -1,8 +1,10 @@
 #include "engine/render/gl/gl.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/error.h"
+#include "engine/platform/machine.h"
 #include "engine/scene/asset.h"
 #include "engine/storage/files.h"
 
@@ -27,7 +29,7 @@ std::string readShader(std::string_view shader) {
 
 /// Returns the compiler's complaints.
 std::string attachStage(GLuint program, GLenum stage, const std::string& body) {
-    std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+    std::string source = host.openGlEs ? "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" : "#version 330 core\n";
     source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define PASSED out\n" : "#define PASSED in\n";
     source += body;
     const char* text = source.c_str();
@@ -56,7 +58,7 @@ void attachStorage(GLuint storage, GLenum attachment, GLenum format, Vec2i size,
 }  // namespace
 
 GLuint create(Kind kind) {
-    constexpr decltype(&glGenBuffers) makers[] = {glGenBuffers,  glGenVertexArrays, glGenTextures,
+    const std::array makers = {glGenBuffers,  glGenVertexArrays, glGenTextures,
                                                   glGenSamplers, glGenFramebuffers, glGenRenderbuffers};
     GLuint name = 0;
     makers[static_cast<int>(kind)](1, &name);
@@ -64,7 +66,7 @@ GLuint create(Kind kind) {
 }
 
 void destroy(Kind kind, GLuint name) {
-    constexpr decltype(&glDeleteBuffers) deleters[] = {glDeleteBuffers,  glDeleteVertexArrays, glDeleteTextures,
+    const std::array deleters = {glDeleteBuffers,  glDeleteVertexArrays, glDeleteTextures,
                                                        glDeleteSamplers, glDeleteFramebuffers, glDeleteRenderbuffers};
     deleters[static_cast<int>(kind)](1, &name);
 }
@@ -99,13 +101,20 @@ GLint Program::find(const char* uniform) {
 
 Surface::Surface(Vec2i size, GLenum format) : size(size) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    const bool colored = format == GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, size.x, size.y, 0, colored ? GL_RGBA : GL_DEPTH_COMPONENT,
+                 colored ? GL_UNSIGNED_BYTE : GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    GLenum attachment = format == GL_RGBA8 ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT;
-    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, colored ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    if (!colored) {
+        const GLenum nowhere = GL_NONE;
+        glDrawBuffers(1, &nowhere);
+        glReadBuffer(nowhere);
+    }
     requireComplete(size);
 }
 

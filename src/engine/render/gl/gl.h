@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -10,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/maths.h"
+#include "engine/platform/opengl.h"
 
 // Owners of OpenGL's objects. Only the sources in this folder include it.
 namespace engine::gl {

@@ -1,7 +1,5 @@
 #include "engine/render/gl/gpu_store.h"
 
-#include <GLES2/gl2ext.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -70,9 +68,11 @@ Sampling Sampling::of(const Material& material, const VideoSettings& video) {
 
 GpuStore::GpuStore() : white(std::make_shared<Texture>(Picture({1, 1}, whitePixel))) {
     // Mesa's CPU rasteriser offers the filter, but takes seconds over ground that reaches the horizon.
-    if (driverSays(GL_EXTENSIONS, "texture_filter_anisotropic") && !driverSays(GL_RENDERER, "llvmpipe")) {
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &mostAnisotropy);
-    }
+    if (driverSays(GL_RENDERER, "llvmpipe")) return;
+    // A driver without the filter refuses the question, and leaves the answer as it was.
+    GLfloat offered = 0;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &offered);
+    if (glGetError() == GL_NO_ERROR && offered > 1) mostAnisotropy = offered;
 }
 
 float GpuStore::levelBias(const Sampling& sampling) const {

@@ -1,0 +1,63 @@
+#include "engine/platform/machine.h"
+
+#include <emscripten.h>
+
+#include <utility>
+
+// The other halves of these are in tools/ports/page/page.js.
+namespace engine {
+namespace {
+
+std::function<bool()> nextFrame;
+
+void runFrame() {
+    try {
+        if (nextFrame()) return;
+    } catch (const std::exception& problem) {
+        showFatalError(problem.what());
+    }
+    emscripten_cancel_main_loop();
+    nextFrame = nullptr;
+    EM_ASM(Module.onGameEnded());
+}
+
+}  // namespace
+
+const Host host{.openGlEs = true, .pacesFrames = true};
+
+std::filesystem::path userDataFolder(const std::string&) {
+    return "/saves";
+}
+
+std::filesystem::path programFolder() {
+    return "/";
+}
+
+std::FILE* createFile(const std::filesystem::path& file) {
+    return std::fopen(file.c_str(), "wb");
+}
+
+bool flushToDisk(std::FILE* file) {
+    return std::fflush(file) == 0;
+}
+
+// Files live in memory. The page copies them to the browser's database in one transaction.
+std::error_code replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code problem;
+    std::filesystem::rename(from, to, problem);
+    if (!problem) EM_ASM(Module.keepFiles());
+    return problem;
+}
+
+void loadOpenGl() {}
+
+void runMainLoop(std::function<bool()> frame) {
+    nextFrame = std::move(frame);
+    emscripten_set_main_loop(runFrame, 0, false);
+}
+
+void showFatalError(const std::string& text) {
+    EM_ASM(Module.onAbort(UTF8ToString($0)), text.c_str());
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// The page around the game: loading, saves that outlast a reload, and messages when it cannot run.
+'use strict';
+
+const element = (id) => document.getElementById(id);
+const savesFolder = '/saves';
+const isPhone = /Android|iPhone|iPad|Mobile/.test(navigator.userAgent) || matchMedia('(pointer: coarse)').matches;
+
+let stopped = false;
+
+// The first reason stays on the screen.
+function stop(text) {
+  if (stopped) return;
+  stopped = true;
+  document.exitPointerLock?.();
+  element('cover').hidden = false;
+  element('progress').hidden = true;
+  element('message').textContent = text;
+}
+
+// One copy at a time. What is written meanwhile goes with the next.
+let copying = false;
+let copyAgain = false;
+
+function keepFiles() {
+  copyAgain = copying;
+  if (copying) return;
+  copying = true;
+  Module.FS.syncfs(false, (problem) => {
+    element('warning').hidden = !problem;
+    copying = false;
+    if (copyAgain) keepFiles();
+  });
+}
+
+function readKeptFiles() {
+  Module.FS.mkdir(savesFolder);
+  Module.FS.mount(Module.IDBFS, {}, savesFolder);
+  Module.addRunDependency('saves');
+  Module.FS.syncfs(true, (problem) => {
+    element('warning').hidden = !problem;
+    Module.removeRunDependency('saves');
+  });
+}
+
+function showProgress(status) {
+  const counts = /\((\d+)\/(\d+)\)/.exec(status);
+  if (counts) element('progress').value = counts[1] / counts[2];
+}
+
+var Module = {
+  canvas: element('canvas'),
+  arguments: ['--platform', isPhone ? 'touch' : 'browser', '--window', '1280x720'],
+  preRun: [readKeptFiles],
+  postRun: [() => (element('cover').hidden = !stopped)],
+  setStatus: showProgress,
+  keepFiles,
+  onAbort: (why) => stop(`Tenring cannot go on. / O Tenring não pode continuar.\n${why}`),
+  onGameEnded: () => stop('Reload the page to play again.\nRecarregue a página para jogar de novo.'),
+};
+
+if (window.WebAssembly && document.createElement('canvas').getContext('webgl2')) {
+  const script = document.createElement('script');
+  script.src = 'tenring.js';
+  script.onerror = () => Module.onAbort('tenring.js');
+  document.body.append(script);
+  Module.canvas.addEventListener('webglcontextlost', () => Module.onAbort('WebGL'));
+} else {
+  stop('Tenring needs a browser with WebGL 2 and WebAssembly.\nO Tenring precisa de um navegador com WebGL 2 e WebAssembly.');
+}
