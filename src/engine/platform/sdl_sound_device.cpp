@@ -16,6 +16,7 @@ void ignoreAlsaLine(const char*, int, const char*, int, const char*, ...) {}
 
 /// On a Linux machine without a sound card, ALSA would bury our one line under a screenful of its own.
 void quietAlsa() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return;
     using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
     static void* const library = SDL_LoadObject("libasound.so.2");
     if (void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr) {

@@ -23,10 +23,11 @@ namespace {
 
 constexpr int fingerCount = 3;
 
-const List<Key> everydayKeys = {Key::Mouse0, Key::Mouse0, Key::Mouse0, Key::Mouse1, Key::Mouse2, Key::R, Key::G,
-                                Key::F,      Key::E,      Key::Q,      Key::T,      Key::L,      Key::H, Key::K,
+const List<Key> everydayKeys = {Key::Mouse0, Key::Mouse0, Key::Mouse0, Key::Mouse1, Key::Mouse2,   Key::R, Key::G,
+                                Key::F,      Key::E,      Key::Q,      Key::T,      Key::L,        Key::H, Key::K,
                                 Key::I,      Key::Tab,    Key::Space,  Key::Return, Key::Backspace};
-const List<Key> heldKeys = {Key::W, Key::W, Key::W, Key::A, Key::S, Key::D, Key::LeftShift, Key::LeftControl, Key::Mouse0};
+const List<Key> heldKeys = {Key::W, Key::W,         Key::W,           Key::A,     Key::S,
+                            Key::D, Key::LeftShift, Key::LeftControl, Key::Mouse0};
 
 class RandomPlayer {
 public:
@@ -42,12 +43,18 @@ public:
             {200, [](RandomPlayer& p) { p.tap(p.oneOf(everydayKeys)); }},
             {20, [](RandomPlayer& p) { p.tap(p.oneOf(List<Key>(allKeys()))); }},
             {120, [](RandomPlayer& p) { p.driver.setKey(p.oneOf(heldKeys), p.chance(0.5f)); }},
-            {120, [](RandomPlayer& p) { p.driver.moveMouse({p.random.range(-300, 300), p.random.range(-60, 60)}); }},
+            {120,
+             [](RandomPlayer& p) {
+                 p.driver.moveMouse({p.random.range(-300, 300), p.random.range(-60, 60)});
+             }},
             {40, [](RandomPlayer& p) { p.faceSomething(); }},
             {200, [](RandomPlayer& p) { p.stroke(p.somewhere(), false); }},
             {80, [](RandomPlayer& p) { p.stroke(p.somewhere(), true); }},
             {60, [](RandomPlayer& p) { p.stirFinger(); }},
-            {15, [](RandomPlayer& p) { p.driver.push({InputEvent::Type::Wheel, {}, {0, p.random.range(-2, 2)}}); }},
+            {15,
+             [](RandomPlayer& p) {
+                 p.driver.push({InputEvent::Type::Wheel, {}, {0, p.random.range(-2, 2)}});
+             }},
             {30, [](RandomPlayer& p) { p.driver.seconds(p.random.range(0, 3)); }},
             {12, [](RandomPlayer& p) { p.tap(Key::Escape); }},
             {4, [](RandomPlayer& p) { p.loseFocus(); }},
@@ -59,7 +66,9 @@ public:
         int total = 0;
         for (const Habit& habit : habits) total += habit.weight;
         int draw = random.rangeInt(0, total);
-        std::find_if(std::begin(habits), std::end(habits), [&](const Habit& h) { return (draw -= h.weight) < 0; })->action(*this);
+        std::find_if(std::begin(habits), std::end(habits), [&](const Habit& h) {
+            return (draw -= h.weight) < 0;
+        })->action(*this);
         driver.frames(random.rangeInt(0, 8));
     }
 
@@ -124,7 +133,8 @@ private:
         const Key button = chance(0.8f) ? Key::Mouse0 : Key::Mouse1;
         auto put = [&](InputEvent::Type phase, Vec2 place) {
             byTouch() ? touch(phase, fingerCount, place) : driver.pointAt(place);
-            if (!byTouch() && phase != InputEvent::Type::TouchMove) driver.setKey(button, phase == InputEvent::Type::TouchDown);
+            if (!byTouch() && phase != InputEvent::Type::TouchMove)
+                driver.setKey(button, phase == InputEvent::Type::TouchDown);
             driver.frames();
         };
         put(InputEvent::Type::TouchDown, from);
@@ -187,7 +197,8 @@ void escapeToMenu(Driver& driver) {
         if (offered(hub.MainMenu_Panel->find("Column/Play"))) return;
 
         // An advert's offer has a way out of its own.
-        std::vector<Object*> ways{hub.Pause_Panel->find("Panel/Restart"), hub.languageSelect_Panel->find("Panel/English")};
+        std::vector<Object*> ways{hub.Pause_Panel->find("Panel/Restart"),
+                                  hub.languageSelect_Panel->find("Panel/English")};
         for (const Ref<Object>& offer : AdsControl::instance->AdPanels) ways.push_back(offer->find("Panel/Not Now"));
         if (auto way = std::find_if(ways.begin(), ways.end(), offered); way != ways.end()) {
             clickOn(driver, **way);
@@ -198,6 +209,6 @@ void escapeToMenu(Driver& driver) {
             driver.frames();
         }
     }
-    throw Error("Escape and the restart lead nowhere: the mode is {}, paused {}, the time scale {}", Control_0::gameMode,
-                Control_0::gamePaused, timeScale());
+    throw Error("Escape and the restart lead nowhere: the mode is {}, paused {}, the time scale {}",
+                Control_0::gameMode, Control_0::gamePaused, timeScale());
 }

@@ -29,7 +29,8 @@ std::string readShader(std::string_view shader) {
 
 /// Returns the compiler's complaints.
 std::string attachStage(GLuint program, GLenum stage, const std::string& body) {
-    std::string source = host.openGlEs ? "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" : "#version 330 core\n";
+    std::string source =
+        host.openGlEs ? "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n" : "#version 330 core\n";
     source += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define PASSED out\n" : "#define PASSED in\n";
     source += body;
     const char* text = source.c_str();
@@ -59,7 +60,7 @@ void attachStorage(GLuint storage, GLenum attachment, GLenum format, Vec2i size,
 
 GLuint create(Kind kind) {
     const std::array makers = {glGenBuffers,  glGenVertexArrays, glGenTextures,
-                                                  glGenSamplers, glGenFramebuffers, glGenRenderbuffers};
+                               glGenSamplers, glGenFramebuffers, glGenRenderbuffers};
     GLuint name = 0;
     makers[static_cast<int>(kind)](1, &name);
     return name;
@@ -67,7 +68,7 @@ GLuint create(Kind kind) {
 
 void destroy(Kind kind, GLuint name) {
     const std::array deleters = {glDeleteBuffers,  glDeleteVertexArrays, glDeleteTextures,
-                                                       glDeleteSamplers, glDeleteFramebuffers, glDeleteRenderbuffers};
+                                 glDeleteSamplers, glDeleteFramebuffers, glDeleteRenderbuffers};
     deleters[static_cast<int>(kind)](1, &name);
 }
 
@@ -109,7 +110,8 @@ Surface::Surface(Vec2i size, GLenum format) : size(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, colored ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, colored ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture,
+                           0);
     if (!colored) {
         const GLenum nowhere = GL_NONE;
         glDrawBuffers(1, &nowhere);

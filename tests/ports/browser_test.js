@@ -1,0 +1,201 @@
+// Plays the browser build in Chromium: from the menu into the range, a shot, a save, a reload, and on from the save.
+// Then the page as a phone shows it, and in a browser without WebGL 2.
+//   node browser_test.js BUILD_FOLDER
+'use strict';
+const {execFileSync} = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const Chromium = require('./chromium');
+const serve = require('../../tools/ports/serve');
+
+const build = path.resolve(process.argv[2]);
+const pictures = path.join(build, 'pictures');
+const patienceMs = 300_000;
+const playMode = 1;
+
+const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false};
+const phone = {width: 844, height: 390, deviceScaleFactor: 1.5, mobile: true};
+
+// Places on a picture of 1280 by 720. The interface keeps to the height of any other.
+const english = {x: 0, y: 362, fromMiddle: true};
+const newGame = {x: 250, y: 306};
+const continueGame = {x: 250, y: 336};
+const middle = {x: 0, y: 360, fromMiddle: true};
+/** The mouse's way from the view of the table, where the instructor leaves it, to the right-hand revolver. */
+const toRevolver = {x: 118, y: 85};
+
+class Page {
+  constructor(browser, screen) {
+    this.browser = browser;
+    this.screen = screen;
+  }
+
+  async open(address) {
+    await this.browser.send('Emulation.setDeviceMetricsOverride', this.screen);
+    await this.browser.send('Emulation.setTouchEmulationEnabled', {enabled: this.screen.mobile});
+    await this.browser.send('Page.navigate', {url: address});
+  }
+
+  async frames(count) {
+    for (let i = 0; i < count; ++i) await this.browser.evaluate('new Promise(requestAnimationFrame)');
+  }
+
+  async until(what, isDone, attempt = async () => {}) {
+    const deadline = Date.now() + patienceMs;
+    while (!(await isDone())) {
+      const fault = this.browser.lines.find((line) => /^error|Aborted/.test(line));
+      if (fault) throw new Error(fault);
+      if (Date.now() > deadline) throw new Error(`gave up waiting for ${what}`);
+      await attempt();
+      await this.frames(2);
+    }
+  }
+
+  untilLoaded() {
+    return this.until('the game to load', () => this.browser.evaluate('document.getElementById("cover")?.hidden'));
+  }
+
+  async key(code, windowsVirtualKeyCode) {
+    for (const type of ['rawKeyDown', 'keyUp']) {
+      await this.browser.send('Input.dispatchKeyEvent', {type, code, key: code, windowsVirtualKeyCode});
+      await this.frames(2);
+    }
+  }
+
+  async moveMouse(to) {
+    this.mouse = to;
+    await this.browser.send('Input.dispatchMouseEvent', {type: 'mouseMoved', ...to});
+    await this.frames(2);
+  }
+
+  async clickInPlace() {
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await this.browser.send('Input.dispatchMouseEvent', {type, ...this.mouse, button: 'left', clickCount: 1});
+      await this.frames(2);
+    }
+  }
+
+  async press({x, y, fromMiddle}) {
+    const scale = this.screen.height / desktop.height;
+    const place = {x: x * scale + (fromMiddle ? this.screen.width / 2 : 0), y: y * scale};
+    if (!this.screen.mobile) return this.moveMouse(place).then(() => this.clickInPlace());
+
+    await this.browser.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [place]});
+    await this.frames(1);
+    await this.browser.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+
+  /** What the End key makes the game say of itself. */
+  async state() {
+    const before = this.browser.lines.length;
+    await this.key('End', 35);
+    const said = /gameMode = (-?\d+).*cursorLocked = (\w+)/.exec(this.browser.lines.slice(before).join('\n'));
+    return {playing: Number(said?.[1]) === playMode, waitsForPointer: said?.[2].toLowerCase() === 'false'};
+  }
+
+  /** Several looks in a row, since a frame of freedom can lie between two locks. */
+  untilFree() {
+    let looks = 0;
+    return this.until('free play', async () => (looks = (await this.state()).playing ? looks + 1 : 0) === 4);
+  }
+
+  async startGame(button) {
+    await this.untilLoaded();
+    await this.until('a level', async () => (await this.state()).playing, async () => {
+      if (!(await this.state()).waitsForPointer) return;
+      await this.press(english);
+      await this.press(button);
+    });
+  }
+
+  /** The quick save in base 64, or nothing. */
+  quickSave() {
+    return this.browser.evaluate(`Module.FS.readdir('/saves').filter((name) => name.endsWith('.sav')).map((name) =>
+      [name, btoa(Array.from(Module.FS.readFile('/saves/' + name), (byte) => String.fromCharCode(byte)).join(''))])[0]`);
+  }
+
+  /** Saves, and has the native build read the file. */
+  async shotsFired() {
+    await this.untilFree();
+    await this.key('F4', 115);
+    await this.untilFree();
+    const [name, content] = await this.quickSave();
+    const data = fs.mkdtempSync(path.join(os.tmpdir(), 'tenring-'));
+    try {
+      fs.writeFileSync(path.join(data, name), content, 'base64');
+      const script = path.join(__dirname, 'count_shots.play');
+      const said = execFileSync(path.join(build, 'playtest'), ['--scene', 'indoor', '--data', data, script]);
+      return Number(/shotsTotal\D*(\d+)/.exec(said)[1]);
+    } finally {
+      fs.rmSync(data, {recursive: true});
+    }
+  }
+
+  screenshot(name) {
+    return this.browser.screenshot(path.join(pictures, `browser_${name}.png`));
+  }
+}
+
+function expect(holds, what) {
+  if (!holds) throw new Error(`expected ${what}`);
+}
+
+async function shootsSavesAndContinues(page, address) {
+  await page.open(address);
+  await page.startGame(newGame);
+  await page.untilFree();
+  await page.until('the first course', () => page.quickSave(), () => page.clickInPlace());
+  await page.untilFree();
+  expect(await page.browser.evaluate('!!document.pointerLockElement'), 'the pointer to be locked');
+
+  await page.moveMouse({x: page.mouse.x + toRevolver.x, y: page.mouse.y + toRevolver.y});
+  await page.screenshot('table');
+  await page.until('a shot', async () => (await page.shotsFired()) > 0, () => page.clickInPlace());
+  await page.screenshot('shot');
+  await page.until('the files to be kept', () => page.browser.evaluate('!copying'));
+
+  await page.open(address);
+  await page.startGame(continueGame);
+  expect((await page.shotsFired()) > 0, 'the shot to be counted after the reload');
+}
+
+async function playsByTouch(page, address) {
+  await page.open(address);
+  await page.startGame(newGame);
+  await page.untilFree();
+  await page.until('the first course', () => page.quickSave(), () => page.press(middle));
+  await page.untilFree();
+  await page.screenshot('phone');
+}
+
+async function explainsMissingWebGl(page, address) {
+  await page.browser.send('Page.addScriptToEvaluateOnNewDocument',
+                          {source: 'HTMLCanvasElement.prototype.getContext = () => null'});
+  await page.open(address);
+  await page.until('the message', () => page.browser.evaluate('document.body?.innerText.includes("WebGL 2")'));
+}
+
+async function main() {
+  const server = await serve(path.join(build, 'browser', 'Tenring'), 0);
+  const tests = [[shootsSavesAndContinues, desktop], [playsByTouch, phone], [explainsMissingWebGl, desktop]];
+  let failed = 0;
+  for (const [test, screen] of tests) {
+    const page = new Page(new Chromium(), screen);
+    try {
+      await page.browser.openTab();
+      await test(page, `http://127.0.0.1:${server.address().port}/`);
+    } catch (problem) {
+      ++failed;
+      console.error(`${test.name}: ${problem.message}\n${page.browser.lines.slice(-10).join('\n')}`);
+      await page.screenshot(`failed_${test.name}`);
+    } finally {
+      await page.browser.close();
+    }
+  }
+  server.close();
+  console.log(`browser: ${tests.length - failed} passed, ${failed} failed`);
+  process.exitCode = failed ? 1 : 0;
+}
+
+main();
