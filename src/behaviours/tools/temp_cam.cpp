@@ -48,6 +48,8 @@ void TempCam::toggleFlight() {
     GuiSound::play(UiSound::Effect);
     if (active) GuiSound::play(UiSound::Click);
     if (player) player->object().setActive(!active);
+    // A player that was switched off has given up the controls.
+    if (player && !active) player->selectPlayer();
     if (camPos) camPos->setEnabled(active);
     switchOver(toggleObjs);
 }

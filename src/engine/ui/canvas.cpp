@@ -35,6 +35,9 @@ Rect Canvas::place() {
     const Vec3 middle(Vec2(platform().screenSize()) / 2.0f, 0);
     if (root.localScale() != scale) root.setLocalScale(scale);
     if (root.position() != middle) root.setPosition(middle);
+    // Under a turned parent it would be seen edge-on.
+    const Quat upright = root.parent() ? glm::inverse(root.parent()->rotation()) : Quat();
+    if (root.localRotation() != upright) root.setLocalRotation(upright);
     return rect();
 }
 
