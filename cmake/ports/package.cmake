@@ -25,6 +25,8 @@ add_dependencies(tenring packaged_assets)
 if(EMSCRIPTEN)
     target_link_options(tenring PRIVATE -O1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
         -sINITIAL_MEMORY=128MB -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=FS,IDBFS -lidbfs.js
+        # What the JavaScript inside SDL calls.
+        -sEXPORTED_FUNCTIONS=_main,_malloc,_free "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl_needs.txt"
         "SHELL:--preload-file ${packaged_assets}@/assets")
     set_property(TARGET tenring APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/assets.stamp)
     foreach(file index.html page.js)

@@ -19,7 +19,7 @@ class Chromium {
     this.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tenring-'));
     const asRoot = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
     this.process = spawn('chromium', [...flags, ...asRoot, `--user-data-dir=${this.profile}`],
-                         {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
+                         {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'], detached: true});
     this.waiting = new Map();
     this.lastId = 0;
 
@@ -35,7 +35,9 @@ class Chromium {
 
   receive({id, result, error, method, params}) {
     if (method === 'Runtime.consoleAPICalled') this.lines.push(params.args.map((word) => word.value).join(' '));
-    if (method === 'Runtime.exceptionThrown') this.lines.push(`error: ${JSON.stringify(params.exceptionDetails)}`);
+    if (method === 'Runtime.exceptionThrown') {
+      this.lines.push(`error: ${params.exceptionDetails.exception?.description}`);
+    }
     if (!id) return;
     const {resolve, reject} = this.waiting.get(id);
     this.waiting.delete(id);
@@ -65,7 +67,7 @@ class Chromium {
   }
 
   async close() {
-    this.process.kill();
+    process.kill(-this.process.pid, 'SIGKILL');  // With its helper processes, which write to the profile too.
     await this.exited;
     fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 10});
   }
