@@ -10,6 +10,7 @@
 #include "adventure/objects/clicking/cursor_obj.h"
 #include "adventure/objects/clicking/obj_game.h"
 #include "adventure/objects/clicking/obj_interact.h"
+#include "adventure/objects/inventory/item_texts.h"
 #include "adventure/objects/inventory/obj_control.h"
 #include "adventure/objects/inventory/obj_custom.h"
 #include "adventure/objects/inventory/obj_data_base.h"
@@ -19,7 +20,7 @@
 
 void registerAdventureObjectTypes() {
     engine::registerTypes<Obj_Game, Cursor_Obj, MoveToClickPoint, Obj_Interact, Obj_Sound>();
-    engine::registerTypes<Obj_Control, Obj_Custom, ObjDataBase>();
+    engine::registerTypes<Obj_Control, Obj_Custom, ObjDataBase, ItemTexts>();
     engine::registerTypes<Obj_Action, SetRunTimes, Obj_Trigger, ObjTriggerOld, Obj_Visible>();
     engine::registerTypes<ObjPickUp, ObjCombine, ObjDoor, ObjChangeBackground, Obj_Inspect, Obj_NavTarget>();
     engine::registerTypes<Player_PF, NPC_PF, AnimTriggerEvent, ShopPuzzle>();

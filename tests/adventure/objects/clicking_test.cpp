@@ -255,7 +255,7 @@ TEST_F(Clicking, TheSaveRecordCarriesChangedVerbsAndTexts) {
     addThing("Before", "LeftMouse: Use, Use: Single, singleMsgs: [One, Two], waitPath: true, typeEffect: true");
     addThing("After", "");
     Obj_Game& after = get<Obj_Game>("After");
-    after.loadValues(get<Obj_Game>("Before").saveValues());
+    after.loadValues(get<Obj_Game>("Before").saveValues({}));
     EXPECT_EQ(after.LeftMouse, Obj_Game::RightVerbs::Use);
     EXPECT_THAT(after.singleMsgs, ElementsAre("One", "Two"));
     EXPECT_TRUE(after.waitPath && after.typeEffect);

@@ -1,5 +1,6 @@
 #include "adventure/interface/dialogue/talk_control.h"
 
+#include "adventure/interface/hub.h"
 #include "adventure/objects/inventory/obj_control.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
@@ -7,7 +8,6 @@
 #include "shell/actions_block.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/game/control_0.h"
-#include "shell/game/gui_control.h"
 
 using namespace engine;
 
@@ -21,10 +21,6 @@ enum Group { NextBranch, NextLevel, State, Trigger };
 constexpr char hiddenOption = '0';
 constexpr char onceOnlyOption = '2';
 constexpr char exitOption = '9';
-
-Gui_Control& hub() {
-    return *Gui_Control::instance;
-}
 
 int placeOf(int option, Group group) {
     return option + group * (Talk_Control::instance->slotsNum + 1);

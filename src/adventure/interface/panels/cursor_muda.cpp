@@ -1,10 +1,10 @@
 #include "adventure/interface/panels/cursor_muda.h"
 
 #include "adventure/interface/panels/label_panel.h"
+#include "adventure/objects/clicking/interaction.h"
 #include "adventure/objects/clicking/obj_game.h"
 #include "adventure/objects/inventory/obj_data_base.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
 #include "shell/game/control_0.h"
 #include "shell/game/gui_control.h"
 
@@ -34,7 +34,7 @@ void Cursor_Muda::onStart() {
 }
 
 void Cursor_Muda::measure() {
-    distance = glm::distance(mainCamera()->object().position(), object().position());
+    distance = distanceFromCamera(object());
     alcance = distance <= dist_alcance;
 }
 

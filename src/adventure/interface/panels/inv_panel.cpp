@@ -102,7 +102,11 @@ void Inv_Panel::hidePageButtons() {
 void Inv_Panel::toggleAutoHideInv(bool hide) {
     objects().hideInvPanel = hide;
     const int mode = Control_0::gamePaused ? Control_0::gameModePrevious : Control_0::gameMode;
-    hide&& mode != Mode::Inspect ? hideInventory() : showInventory();
+    if (hide && mode != Mode::Inspect) {
+        hideInventory();
+    } else {
+        showInventory();
+    }
 }
 
 void Inv_Panel::quickShowInv() {

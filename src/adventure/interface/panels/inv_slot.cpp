@@ -1,9 +1,11 @@
 #include "adventure/interface/panels/inv_slot.h"
 
 #include "adventure/interface/dialogue/talk_control.h"
+#include "adventure/interface/hub.h"
 #include "adventure/interface/panels/inv_panel.h"
 #include "adventure/interface/panels/label_panel.h"
 #include "adventure/interface/panels/verb_panel.h"
+#include "adventure/objects/actions/console_lines.h"
 #include "adventure/objects/characters/player_pf.h"
 #include "adventure/objects/inventory/obj_control.h"
 #include "adventure/objects/inventory/obj_data_base.h"
@@ -13,7 +15,6 @@
 #include "shell/feedback/console_msg.h"
 #include "shell/feedback/gui_sound.h"
 #include "shell/game/control_0.h"
-#include "shell/game/gui_control.h"
 
 using namespace engine;
 
@@ -28,16 +29,12 @@ Obj_Control& objects() {
     return *Obj_Control::instance;
 }
 
-Gui_Control& hub() {
-    return *Gui_Control::instance;
-}
-
 bool takesInput() {
     return Control_0::GameMode() && Control_0::gameMode != Mode::Dialogue;
 }
 
-void say(const std::string& line, bool typed = false) {
-    hub().console_msg->Show(line, lineTime, Narrator::Plain, false, typed);
+void say(const std::string& line, Typing typing = Typing::Off) {
+    showLine(line, lineTime, typing);
 }
 
 /// Runs a verb whose code asks for a message or a combination, and tells whether it was one.
@@ -136,7 +133,7 @@ void Inv_Slot::Talk_Verb() {
     if (row.Talk == VerbCode::DialogueOpening || row.Talk == VerbCode::Dialogue) {
         Talk_Control::instance->Obj_Talk(row.Dialog_Num, row.Talk == VerbCode::Dialogue, nullptr);
     } else if (!runScripted(row.Talk, row.Talk_Custom, "Talk")) {
-        say(row.talkMsg_Inv, true);
+        say(row.talkMsg_Inv, Typing::On);
     }
 }
 

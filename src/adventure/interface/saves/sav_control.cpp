@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "adventure/interface/dialogue/talk_control.h"
+#include "adventure/interface/hub.h"
 #include "adventure/interface/saves/obj_save.h"
 #include "adventure/interface/saves/save_load_gui.h"
 #include "adventure/interface/saves/save_slot.h"
@@ -19,7 +20,6 @@
 #include "shell/feedback/fade_tela.h"
 #include "shell/feedback/flash_color.h"
 #include "shell/game/control_0.h"
-#include "shell/game/gui_control.h"
 #include "shell/settings/inputs.h"
 #include "shell/settings/settings_control.h"
 #include "shooting/weapons/display/wep_gui.h"
@@ -37,10 +37,6 @@ constexpr int gameSavedText = 12;
 constexpr int gameLoadedText = 13;
 constexpr Bilingual saveFailed{"The game could not be saved.", "Não foi possível salvar o jogo."};
 constexpr Bilingual loadFailed{"This saved game cannot be loaded.", "Não é possível carregar este jogo salvo."};
-
-Gui_Control& hub() {
-    return *Gui_Control::instance;
-}
 
 /// A slot's name becomes part of a path, so nothing else is taken for one.
 bool isSlotName(const std::string& name, const std::string& quickSlot) {

@@ -1,8 +1,10 @@
 #include "adventure/interface/screens/level_scripts.h"
 
+#include "adventure/interface/hub.h"
 #include "adventure/interface/saves/sav_control.h"
 #include "adventure/interface/screens/nav_control.h"
 #include "adventure/interface/screens/nav_level.h"
+#include "adventure/objects/actions/console_lines.h"
 #include "adventure/objects/clicking/obj_game.h"
 #include "adventure/objects/inventory/obj_control.h"
 #include "adventure/objects/receivers/receivers.h"
@@ -11,7 +13,6 @@
 #include "shell/feedback/fade_tela.h"
 #include "shell/feedback/flash_color.h"
 #include "shell/game/control_0.h"
-#include "shell/game/gui_control.h"
 
 using namespace engine;
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr float lineTime = 7;
 constexpr float secondPictureShare = 1.5f;  ///< Of the first picture's time.
-
-Gui_Control& hub() {
-    return *Gui_Control::instance;
-}
 
 bool stillArriving() {
     return Nav_Control::isNavigating || Sav_Control::gameLoading || hub().fade_view->running ||
@@ -39,7 +36,7 @@ bool ArrivalScript::spendRun() {
 
 void ArrivalScript::announce(bool flashUntilStopped) const {
     hub().Play_Sound(startSound);
-    for (const std::string& line : msgs) hub().console_msg->Show(line, lineTime, Narrator::Plain, true, typeEffect);
+    for (const std::string& line : msgs) queueLine(line, lineTime, typeEffect ? Typing::On : Typing::Off);
     if (corFlash < 0) return;
     flashUntilStopped ? hub().flash_Color->Flash(corFlash) : hub().flash_Color->FlashLongo(corFlash);
 }

@@ -1,5 +1,6 @@
 #include "adventure/interface/screens/nav_level.h"
 
+#include "adventure/interface/hub.h"
 #include "adventure/interface/panels/inv_panel.h"
 #include "adventure/interface/saves/sav_control.h"
 #include "adventure/interface/screens/nav_control.h"
@@ -12,20 +13,11 @@
 #include "shell/cameras/camera_position.h"
 #include "shell/feedback/fade_tela.h"
 #include "shell/game/control_0.h"
-#include "shell/game/gui_control.h"
 #include "shooting/weapons/display/wep_gui.h"
 #include "shooting/weapons/player/player_fps.h"
 #include "shooting/weapons/targets/target_count.h"
 
 using namespace engine;
-
-namespace {
-
-Gui_Control& hub() {
-    return *Gui_Control::instance;
-}
-
-}  // namespace
 
 void Nav_Level::onWake() {
     if (!player) return;

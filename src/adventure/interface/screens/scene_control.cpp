@@ -1,19 +1,15 @@
 #include "adventure/interface/screens/scene_control.h"
 
+#include "adventure/interface/hub.h"
 #include "engine/engine.h"
 #include "shell/feedback/fade_tela.h"
 #include "shell/game/control_0.h"
-#include "shell/game/gui_control.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* switchRoutine = "runScript";
-
-Gui_Control& hub() {
-    return *Gui_Control::instance;
-}
 
 std::optional<int> sceneNumberIn(const std::string& text) {
     std::optional<long long> number = parseInt(trim(text));

@@ -3,11 +3,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 
-/// For a first-person screen among point-and-click ones. It locks the cursor while its screen is on, and on leaving
-/// frees the cursor and puts away what the player holds.
+/// For a first-person screen among point-and-click ones. While its screen is on the cursor is locked and the sights,
+/// which mean nothing to a lamp, are off. On leaving it puts away what the player holds.
 class FirstPersonScreen : public engine::Component {
     void onEnable() override;
     void onDisable() override;
+
+    bool hadAimPoint = true;
 };
 
 /// Gives the console's speaking character this face for as long as its object is switched on.

@@ -29,14 +29,13 @@ void ActionSequence::updateAnim() {
 
 bool ActionSequence::checkInventoryItens() const {
     if (checkInv.empty()) return true;
-    auto carried =
-        std::count_if(checkInv.begin(), checkInv.end(), [](int item) { return Obj_Control::inventory.contains(item); });
+    const auto found = std::count_if(checkInv.begin(), checkInv.end(), carried);
     switch (checkInvMode) {
         case InvMode::None: return true;
-        case InvMode::HaveOne: return carried == 1;
-        case InvMode::AtLeastOne: return carried >= 1;
-        case InvMode::HaveAll: return carried == checkInv.count();
-        case InvMode::DontHaveAll: return carried == 0;
+        case InvMode::HaveOne: return found == 1;
+        case InvMode::AtLeastOne: return found >= 1;
+        case InvMode::HaveAll: return found == checkInv.count();
+        case InvMode::DontHaveAll: return found == 0;
     }
     return false;
 }

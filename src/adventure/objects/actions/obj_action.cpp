@@ -143,10 +143,6 @@ void Obj_Action::becomeWalkersTarget() {
     Obj_Control::instance->setTargetAction(this);
 }
 
-ObjAction Obj_Action::saveValues() const {
-    return saveValues({});
-}
-
 ObjAction Obj_Action::saveValues(ObjAction objSave) const {
     return filledFrom(*this, objSave);
 }

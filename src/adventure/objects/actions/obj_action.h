@@ -65,7 +65,6 @@ public:
     void Combine_Custom();
     void animTrigger();
 
-    ObjAction saveValues() const;
     ObjAction saveValues(ObjAction objSave) const;
     void loadValues(const ObjAction& objSave);
 

@@ -229,10 +229,6 @@ void Obj_Game::goBackCamPos() {
     if (goBackToCamPos && lastCamPos) lastCamPos->activateCamera();
 }
 
-ObjGame Obj_Game::saveValues() const {
-    return saveValues({});
-}
-
 ObjGame Obj_Game::saveValues(ObjGame objSave) const {
     return filledFrom(*this, std::move(objSave));
 }

@@ -102,7 +102,6 @@ public:
     void actTrigger(int act) override;
     void updateLabelVerb();
 
-    ObjGame saveValues() const;
     ObjGame saveValues(ObjGame objSave) const;
     void loadValues(const ObjGame& objSave);
 

@@ -112,3 +112,7 @@ private:
     void handleSwipe();
     void refuse() const;
 };
+
+inline bool carried(int item) {
+    return Obj_Control::inventory.contains(item);
+}

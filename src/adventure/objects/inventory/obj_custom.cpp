@@ -32,10 +32,6 @@ constexpr int neverLit = -1;
 /// Codes of the string table.
 enum Line { NoWeapon = 101, NoLamp = 110, LampRefilled = 111, NoKerosene = 112, FuelBefore = 113, FuelAfter = 114 };
 
-bool carried(int item) {
-    return Obj_Control::inventory.contains(item);
-}
-
 void say(const std::string& line, Typing typing = Typing::On) {
     showLine(line, actionLineTime, typing);
 }

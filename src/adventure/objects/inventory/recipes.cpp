@@ -30,10 +30,6 @@ constexpr Refusal refusals[] = {
     {1.8f, 9, "Do it for what?!"}, {2.0f, 5, "Nothing..."},
 };
 
-bool carried(int item) {
-    return Obj_Control::inventory.contains(item);
-}
-
 bool inPair(int item) {
     return Obj_Control::Obj_Combine_A == item || Obj_Control::Obj_Combine_B == item;
 }

@@ -84,7 +84,8 @@ void ObjPickUp::flash(bool mayWait) const {
     if (corFlash < 0) return;
     Flash_Color& screen = *Gui_Control::instance->flash_Color;
     // Only the end of the lines lets go of a held flash.
-    mayWait&& isWaiting ? screen.Flash(corFlash) : screen.FlashLongo(corFlash);
+    const bool held = mayWait && isWaiting;
+    held ? screen.Flash(corFlash) : screen.FlashLongo(corFlash);
 }
 
 Routine ObjPickUp::waitForLines() {
