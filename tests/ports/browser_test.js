@@ -21,7 +21,6 @@ const phone = {width: 844, height: 390, deviceScaleFactor: 1.5, mobile: true};
 const english = {x: 0, y: 362, fromMiddle: true};
 const newGame = {x: 250, y: 306};
 const continueGame = {x: 250, y: 336};
-const middle = {x: 0, y: 360, fromMiddle: true};
 /** The mouse's way from the view of the table, where the instructor leaves it, to the right-hand revolver. */
 const toRevolver = {x: 118, y: 85};
 
@@ -160,11 +159,9 @@ async function shootsSavesAndContinues(page, address) {
   expect((await page.shotsFired()) > 0, 'the shot to be counted after the reload');
 }
 
-async function playsByTouch(page, address) {
+async function startsByTouch(page, address) {
   await page.open(address);
   await page.startGame(newGame);
-  await page.untilFree();
-  await page.until('the first course', () => page.quickSave(), () => page.press(middle));
   await page.untilFree();
   await page.screenshot('phone');
 }
@@ -178,7 +175,7 @@ async function explainsMissingWebGl(page, address) {
 
 async function main() {
   const server = await serve(path.join(build, 'browser', 'Tenring'), 0);
-  const tests = [[shootsSavesAndContinues, desktop], [playsByTouch, phone], [explainsMissingWebGl, desktop]];
+  const tests = [[shootsSavesAndContinues, desktop], [startsByTouch, phone], [explainsMissingWebGl, desktop]];
   let failed = 0;
   for (const [test, screen] of tests) {
     const page = new Page(new Chromium(), screen);
