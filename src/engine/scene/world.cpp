@@ -168,8 +168,14 @@ void World::stepPhysics() {
 
 void World::callAll(Callback callback) {
     static constexpr const char* names[] = {"onPhysicsStep", "onFrame", "onLateFrame"};
-    static constexpr void (Component::*methods[])() = {&Component::onPhysicsStep, &Component::onFrame,
-                                                       &Component::onLateFrame};
+    // A switch, not a table of member pointers: g++ 12 with the sanitizers calls the wrong override through one.
+    const auto call = [callback](Component& component) {
+        switch (callback) {
+            case PhysicsStep: return component.onPhysicsStep();
+            case Frame: return component.onFrame();
+            default: return component.onLateFrame();
+        }
+    };
     std::vector<Component*>& list = listeners[callback];
     if (!std::exchange(listenersSorted[callback], true)) {
         std::sort(list.begin(), list.end(), [](Component* a, Component* b) { return a->serial < b->serial; });
@@ -177,7 +183,7 @@ void World::callAll(Callback callback) {
 
     std::size_t kept = 0;
     for (Component* component : list) {
-        if (takesFrames(*component)) guarded(*component, names[callback], [&] { (component->*methods[callback])(); });
+        if (takesFrames(*component)) guarded(*component, names[callback], [&] { call(*component); });
         if (!(component->unusedCallbacks >> callback & 1)) list[kept++] = component;
     }
     list.resize(kept);
