@@ -51,7 +51,7 @@ Object::~Object() {
 
 void Object::setLayer(int layer) {
     if (layer < 0 || layer >= layerCount) throw Error("{} is not a layer", layer);
-    layerIndex = layer;
+    if (std::exchange(layerIndex, layer) != layer) ++changeCount;
 }
 
 std::string Object::path() const {
@@ -117,6 +117,7 @@ void Object::setParent(Object* parent, Keep keep) {
     if (parent && parent->isWithin(*this)) throw Error("{} cannot be put under itself", path());
 
     const Pose before{position(), rotation(), worldScale()};
+    ++parentChangeCount;
     isPersistent = !parent && persistent();
     unlink();
     link(parent);

@@ -79,6 +79,11 @@ public:
     Vec3 pointToLocal(Vec3 point) const;
     /// Changes whenever the world pose may have: a cheap way to notice that something moved.
     std::uint32_t poseVersion() const;
+    /// Grows whenever any object starts to move or changes layer: while it stands, no pose version or layer has
+    /// changed anywhere, and a pass over thousands of objects can be skipped.
+    static std::uint64_t changesMade() { return changeCount; }
+    /// Grows whenever any object is given another parent.
+    static std::uint64_t parentChangesMade() { return parentChangeCount; }
 
     void translate(Vec3 alongOwnAxes) { setPosition(position() + rotation() * alongOwnAxes); }
     void rotate(Vec3 aboutOwnAxes) { setLocalRotation(local.rotation * fromEuler(aboutOwnAxes)); }
@@ -203,6 +208,8 @@ private:
     mutable std::uint32_t version = 0;
     mutable bool moved = true;
     int layerIndex = 0;
+    static inline std::uint64_t changeCount = 0;
+    static inline std::uint64_t parentChangeCount = 0;
     bool isActive = true;
     bool isActiveInHierarchy = false;
     bool isInWorld = false;

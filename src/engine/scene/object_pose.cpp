@@ -73,6 +73,7 @@ void Object::lookAt(Vec3 point, Vec3 up) {
 void Object::markMoved() {
     if (moved) return;
     moved = true;
+    ++changeCount;
     for (Object* child : childObjects) child->markMoved();
 }
 

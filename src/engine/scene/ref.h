@@ -6,6 +6,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/core/slab.h"
+
 namespace engine {
 
 /// Tells whether an object or a component still exists, without touching it.
@@ -26,6 +28,10 @@ public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity();
+
+    // Objects and components are made and freed by the thousand, and are walked over in every frame.
+    static void* operator new(std::size_t size) { return slab::take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { slab::give(memory, size); }
 
     /// False once destroyed. The memory stays until the frame ends, so `this` is safe to the end of a callback.
     bool alive() const { return life.alive(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/slab.h"
 #include "engine/physics/collider_shape.h"
 #include "engine/physics/geometry/bullet_maths.h"
 
@@ -43,6 +44,10 @@ public:
     /// `stretch` is what the object's world matrix holds beyond its position and rotation.
     static std::unique_ptr<Solid> make(const ColliderShape& shape, const Mat4& stretch);
     virtual ~Solid() = default;
+
+    // Made by the thousand with their colliders, and looked at before every step.
+    static void* operator new(std::size_t size) { return slab::take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { slab::give(memory, size); }
 
     void place(const btTransform& objectPose) { pose = objectPose * offset; }
     const btTransform& worldPose() const { return pose; }

@@ -28,6 +28,7 @@ Mat4 poseBelow(const Object& object, const Object& ancestor) {
 ColliderState& ColliderIndex::add(Collider& collider) {
     entries.push_back({&collider.object(), 0, -1,
                        std::make_unique<ColliderState>(ColliderState{collider, nextId++, collider.trigger})});
+    stale = true;
     return *entries.back().state;
 }
 
@@ -52,9 +53,13 @@ void ColliderIndex::regroup(const Object& object) {
 void ColliderIndex::reset(ColliderState& state) {
     dismantle(state);
     entryOf(state)->layer = -1;
+    stale = true;
 }
 
 void ColliderIndex::refresh() {
+    if (!stale && changesSeen == Object::changesMade()) return;
+    stale = false;
+    changesSeen = Object::changesMade();
     for (Entry& entry : entries) {
         std::uint32_t version = entry.object->poseVersion();
         if (version == entry.poseVersion && entry.layer == entry.object->layer()) continue;
@@ -67,7 +72,12 @@ void ColliderIndex::refresh() {
 void ColliderIndex::update(ColliderState& state) {
     const Object& object = state.collider.object();
     bool onItsBody = state.body && &state.body->object() == &object;
-    BodyState* body = onItsBody ? state.body : BodyState::above(object);
+    // Bodies that come or go reset their colliders, so only a new parent can put another body above.
+    BodyState* body = state.body;
+    if (!onItsBody && (state.needsRebuild || state.parentChangesSeen != Object::parentChangesMade())) {
+        body = BodyState::above(object);
+        state.parentChangesSeen = Object::parentChangesMade();
+    }
     if (state.needsRebuild || body != state.body || object.layer() != state.layer ||
         !nearlyEqual(stretchOf(object), state.stretch)) {
         rebuild(state, body);

@@ -51,6 +51,9 @@ private:
     SolidTree& treeOf(const ColliderState& state) { return state.trigger ? triggers : solids; }
 
     std::vector<Entry> entries;  ///< In the order of their ids.
+    /// `Object::changesMade` at the last refresh; `stale` when a collider has come or been reset since.
+    std::uint64_t changesSeen = 0;
+    bool stale = true;
     std::uint64_t nextId = 1;
 };
 

@@ -24,6 +24,9 @@ struct Piece {
 
 /// What physics keeps for a collider that is switched on.
 struct ColliderState {
+    static void* operator new(std::size_t size) { return slab::take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { slab::give(memory, size); }
+
     Collider& collider;
     std::uint64_t id;  ///< Rises in the order of switching on.
     bool trigger;
@@ -35,6 +38,7 @@ struct ColliderState {
     Mat4 stretch;               ///< What the pieces were made for.
     Mat4 poseOnBody;            ///< What the body's shape was made for.
     bool needsRebuild = true;
+    std::uint64_t parentChangesSeen = 0;  ///< `Object::parentChangesMade` when its body was last looked for.
 
     std::vector<ColliderState*> overlaps;  ///< Its trigger volumes, or its visitors.
     bool overlapsStale = false;
