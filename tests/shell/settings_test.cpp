@@ -36,7 +36,7 @@ expect SettingsControl.shadowQuality == 1
 expect SettingsControl.showCrossHair == false
 expect Inputs.invertMouse == true
 expect Inputs.R == Mouse1
-expect "Slot R/Key:Text.text" == "Mouse Right"
+expect "Slot R/Key:Text.text" == "Botão direito"
 expect StringDataBase.current.currentLanguage == Portugues)");
     EXPECT_EQ(video().shadows, ShadowMode::Soft);
     EXPECT_EQ(driver().platform().chosenResolution, Vec2i(1024, 768));

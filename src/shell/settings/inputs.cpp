@@ -6,6 +6,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "engine/ui/widgets/toggle.h"
 #include "shell/feedback/gui_sound.h"
+#include "shell/language/string_data_base.h"
 #include "shell/settings/settings_control.h"
 #include "shell/singleton.h"
 #include "shell/touch/input_android_gui.h"
@@ -132,9 +133,9 @@ void Inputs::updateGui(InputGuiButton& guiButton) {
 
 std::string Inputs::formatKeyString(Key keyCode) {
     switch (keyCode) {
-        case Key::Mouse0: return "Mouse Left";
-        case Key::Mouse1: return "Mouse Right";
-        case Key::Mouse2: return "Mouse Middle";
+        case Key::Mouse0: return StringDataBase::getStringSplit("Mouse Left/Botão esquerdo");
+        case Key::Mouse1: return StringDataBase::getStringSplit("Mouse Right/Botão direito");
+        case Key::Mouse2: return StringDataBase::getStringSplit("Mouse Middle/Botão do meio");
         default: return keyName(keyCode);
     }
 }
@@ -197,6 +198,13 @@ void InputGuiButton::onClickButton() {
     setCurrent();
     GuiSound::playClick();
     Inputs::instance->listenToKey(keyString);
+}
+
+void InputGuiButton::onLateFrame() {
+    const int language = static_cast<int>(StringDataBase::language());
+    if (language == shownLanguage) return;
+    shownLanguage = language;
+    Inputs::updateGui(*this);
 }
 
 void InputGuiButton::describe(Type<InputGuiButton>& type) {

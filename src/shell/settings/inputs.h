@@ -88,6 +88,12 @@ public:
     void setCurrent() { current = this; }
 
     static void describe(engine::Type<InputGuiButton>& type);
+
+private:
+    /// The mouse buttons have names in each language.
+    void onLateFrame() override;
+
+    int shownLanguage = -1;
 };
 
 /// The panel that waits for the new key, and then hides itself.
