@@ -241,3 +241,30 @@ TEST_F(Puzzles, ASolvedPuzzleComesBackSolvedAndSilentAndAnUnsolvedOnePlayable) {
     solveYard();
     EXPECT_TRUE(solved("Yard"));
 }
+
+TEST_F(Puzzles, EveryKindOfPuzzleComesBackSolvedWithoutItsReward) {
+    solveBlocks();
+    turnRight();
+    solveTiles();
+    turnRight();
+    solveJigsaw();
+    turnRight();
+    solveYard();
+    const Vec3 pawn = placeOf("Pawn");
+    for (const char* screen : {"Block Screen", "Tile Screen", "Jigsaw Screen", "Slide Screen"})
+        object(std::string(screen) + "/Reward/Ribbon").setActive(false);
+
+    play("key F5\nseconds 1\nkey F9\nuntil Sav_Control.gameLoading == false\nseconds 2");
+    for (const Puzzle* puzzle : findAll<Puzzle>(Search::All)) {
+        EXPECT_TRUE(puzzle->puzzleSolved) << puzzle->object().name;
+        EXPECT_FALSE(puzzle->object().find("../Reward/Ribbon")->active()) << puzzle->object().name;
+        EXPECT_NE(Gui_Control::instance->Som->lastPlayed(), puzzle->solvedSnd) << puzzle->object().name;
+    }
+    EXPECT_EQ(placeOf("Pawn"), pawn);
+    // The finished picture can still be carried about.
+    play("click \"Arrow Left\"\nseconds 2");
+    const Vec3 formed = placeOf("Piece 3");
+    carry("Jigsaw/Picture", placeOf("Jigsaw/Picture") + worldRight);
+    EXPECT_NEAR(placeOf("Piece 3").x, formed.x + 1, 0.02f);
+    EXPECT_TRUE(solved("Jigsaw"));
+}

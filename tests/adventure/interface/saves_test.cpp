@@ -8,6 +8,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
+#include "kit/save_records.h"
 #include "shell/game/control_0.h"
 #include "shooting/weapons/firearm/weapon.h"
 
@@ -133,7 +134,10 @@ TEST_F(Saves, AFileThatCannotBeLoadedLeavesTheRunningGameUntouched) {
         changed([](SaveSlot& slot) { slot.worldIndex = -1; }),
         changed([](SaveSlot& slot) { slot.sceneData[1].saveDataArray.resize(1); }),
         changed([](SaveSlot& slot) { slot.weaponsAmmoSave.reset(); }),
+        KVAssets::encodeSave({}),
     };
+    // Nor does the kit take the game's file.
+    EXPECT_THROW(KVAssets::decodeSave(good), Error);
     carry({121});
     for (const std::string& file : files) {
         write("Quick", file);
