@@ -30,21 +30,12 @@ void ScriptTemplate::resetTrigger() {
 }
 
 Routine ScriptTemplate::runScript() {
-    if (runOnEnable) co_await untilGameIsFree();
+    if (runOnEnable) co_await Nav_Control::untilGameIsFree();
     Control_0::gameMode = Mode::Busy;
     // A sequence's own steps belong here.
     Control_0::gameMode = Mode::Play;
     Sav_Control::instance->allowSaveGame = true;
     object().setActive(false);
-}
-
-Routine ScriptTemplate::untilGameIsFree() {
-    co_await nextFrame();
-    co_await nextFrame();
-    while (Nav_Control::isNavigating || Control_0::gameMode == Mode::Idle || Sav_Control::gameLoading) {
-        co_await nextFrame();
-    }
-    co_await endOfFrame();
 }
 
 void ScriptTemplate::describe(Type<ScriptTemplate>& type) {

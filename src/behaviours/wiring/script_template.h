@@ -31,5 +31,4 @@ public:
 private:
     void onEnable() override;
     engine::Routine runScript();
-    engine::Routine untilGameIsFree();
 };

@@ -1,6 +1,7 @@
 #include "shooting/courses/course.h"
 
 #include "adventure/interface/saves/sav_control.h"
+#include "adventure/interface/screens/nav_control.h"
 #include "adventure/objects/clicking/cursor_obj.h"
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -51,7 +52,7 @@ void Course::triggerScript() {
 
 Routine Course::runScript() {
     wasLoading = savingOrLoading();
-    if (runOnEnable) co_await untilGameIsFree();
+    if (runOnEnable) co_await Nav_Control::untilGameIsFree();
     co_await nextFrame();
     if (courseRunning) {
         co_await abort();

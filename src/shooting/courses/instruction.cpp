@@ -1,7 +1,6 @@
 #include "shooting/courses/instruction.h"
 
 #include "adventure/interface/saves/sav_control.h"
-#include "adventure/interface/screens/nav_control.h"
 #include "engine/engine.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/game/control_0.h"
@@ -29,15 +28,6 @@ void Instruction::breakOff() {
     // Escape may have ended a pause instead, or no longer be the pause key.
     if (Control_0::gamePaused) Control_0::instance->pauseGame(false);
     Console_Msg::showMsg();
-}
-
-Routine Instruction::untilGameIsFree() {
-    co_await nextFrame();
-    co_await nextFrame();
-    while (Nav_Control::isNavigating || Control_0::gameMode == Mode::Idle || Sav_Control::gameLoading) {
-        co_await nextFrame();
-    }
-    co_await endOfFrame();
 }
 
 void Instruction::describe(Type<Instruction>& type) {

@@ -32,7 +32,4 @@ protected:
     static bool speaksTheLanguage();
     /// The answer to Escape: drops the lines, and undoes the pause that the same key has just begun.
     static void breakOff();
-
-    /// For a start on being enabled: waits until no move, menu or load holds the game, and then for the frame's end.
-    static engine::Routine untilGameIsFree();
 };

@@ -1,5 +1,6 @@
 #include "shooting/courses/outdoor_intro.h"
 
+#include "adventure/interface/screens/nav_control.h"
 #include "engine/engine.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/game/control_0.h"
@@ -60,7 +61,7 @@ void OutdoorIntro::triggerScript() {
 }
 
 Routine OutdoorIntro::runScript() {
-    if (runOnEnable) co_await untilGameIsFree();
+    if (runOnEnable) co_await Nav_Control::untilGameIsFree();
     lockGame(true);
     start("skipListener", skipListener());
     if (speaksTheLanguage()) co_await showAround();

@@ -1,5 +1,6 @@
 #include "shooting/courses/swing_out_course.h"
 
+#include "adventure/interface/screens/nav_control.h"
 #include "engine/engine.h"
 #include "shell/actions_block.h"
 #include "shell/feedback/console_msg.h"
@@ -107,7 +108,7 @@ void SwingOutCourse::cancelScript() {
 }
 
 Routine SwingOutCourse::runScript() {
-    co_await untilGameIsFree();
+    co_await Nav_Control::untilGameIsFree();
     lockGame(true);
     Weapon::wieldWeapon(false);
     TargetCount::resetTarget(false);

@@ -8,6 +8,7 @@
 #include "adventure/objects/inventory/obj_control.h"
 #include "engine/engine.h"
 #include "shell/feedback/fade_tela.h"
+#include "shell/game/control_0.h"
 #include "shell/game/gui_control.h"
 
 using namespace engine;
@@ -104,6 +105,13 @@ Routine Nav_Control::moveTo(Ref<Object> level) {
     currentLevel = level;
     level->setActive(true);
     level->send("activateLevel");
+}
+
+Routine Nav_Control::untilGameIsFree() {
+    co_await nextFrame();
+    co_await nextFrame();
+    while (isNavigating || Control_0::gameMode == Mode::Idle || Sav_Control::gameLoading) co_await nextFrame();
+    co_await endOfFrame();
 }
 
 void Nav_Control::setWorld(int worldIndex) {

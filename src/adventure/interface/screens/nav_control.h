@@ -28,6 +28,9 @@ public:
     static inline int enterActLevel = 0;                        ///< What the walker plays on arrival.
     static inline bool skipFade = false;
 
+    /// For a start on being enabled: waits until no move, menu or load holds the game, and then for the frame's end.
+    static engine::Routine untilGameIsFree();
+
     ObjectList particles;
     engine::Ref<engine::Object> universe;  ///< On while any screen is current.
     ObjectList worlds;
