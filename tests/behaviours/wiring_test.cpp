@@ -42,6 +42,9 @@ TEST_F(Wiring, EachClassRunsItsActionsInItsOwnOrder) {
         {"MoveObj", b, "run", "+E +T -D verb word -Own "},
         {"IfSettings", b, "run", "+E +T -D verb word -Own "},
         {"KeyListenerTrigger", custom + ", sendEDT: true", "sendTriggerEvent", "-Own -D +E +T word verb "},
+        {"AdEnable", b, "run", "+E +T -Own -D verb word "},
+        {"AnimListener", "enableObjs: [/E], disableObjs: [/Own, /D], sendTrigger: true, triggerTargets: [/R]",
+         "runTriggers", "+E -Own -D verb "},
     };
     for (const auto& row : cases) {
         launch("--bare");

@@ -57,6 +57,15 @@ call SettingsControl.instance.resetToDefault 0
 expect StringDataBase.current.currentLanguage == Portugues)");
 }
 
+TEST_F(Settings, SettingsThatCannotBeWrittenAreSaidToBeLostAndTheOldOnesStay) {
+    play("key Escape\nclick \"Pause Menu/Panel/Options\"\nclick \"Mute Music\"");
+    failWritesAt(WriteStep::Create);
+    play("click Footer/Close\nexpect Notices/Refusal:Text.text has \"Settings cannot be kept\"");
+    launchRoom();
+    failWritesAt({});
+    play("expect SettingsControl.muteMusic == false");
+}
+
 TEST_F(Settings, NoStoredValueLeavesTheGameUnusable) {
     const char* keys[] = {"muteSound", "masterVolume",     "textureSize", "shadowQuality",    "antiAliasing",
                           "verbSize",  "screenResolution", "W",           "mouseSensibility", "CurrentLanguage"};

@@ -1,3 +1,4 @@
+#include "adventure/interface/saves/save_load_gui.h"
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/widgets/dropdown.h"
@@ -15,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr Bilingual nativeResolutionName{"Default", "Padrão"};
+constexpr Bilingual settingsNotKept{"Settings cannot be kept: the data folder is full or read-only.",
+                                    "Configurações não guardadas: pasta de dados cheia ou protegida."};
 
 }  // namespace
 
@@ -86,6 +89,8 @@ void SettingsControl::click_CloseSettings() {
     closeOpenLists();
     showOnlyTab(nullptr);
     settingsPanel->setActive(false);
+    // They would be written within a second anyway; now the player learns at once when they cannot be.
+    if (!preferences().save()) SaveLoadGUI::tell(settingsNotKept.text());
 }
 
 void SettingsControl::click_Audio() {

@@ -176,12 +176,16 @@ void playAtRandom(Driver& driver, double seconds) {
     RandomPlayer player(driver);
     const double end = realTime() + seconds;
     const int level = activeSceneIndex();
-    while (realTime() < end && !driver.hasErrors()) {
+    const double gameStart = gameTime();
+    int actions = 0;
+    for (; realTime() < end && !driver.hasErrors(); ++actions) {
         // After a restart, a new game leads back to the level that is being tried.
         if (Control_0::instance && level > 0) Control_0::instance->firstLevel = level;
         player.act();
     }
     player.letGo();
+    logInfo("Played at random: {} actions in {:.0f} s, {:.0f} s of game time", actions, seconds,
+            gameTime() - gameStart);
 }
 
 void escapeToMenu(Driver& driver) {

@@ -44,12 +44,6 @@ bool isSlotName(const std::string& name, const std::string& quickSlot) {
     return name == quickSlot || (!name.empty() && std::all_of(name.begin(), name.end(), isDigit));
 }
 
-void tellPlayer(const Bilingual& line) {
-    Console_Msg::showMsg(line.text());
-    // Menus lie over the console.
-    if (SaveLoadGUI::instance && Control_0::gameMode == Mode::Idle) SaveLoadGUI::instance->showNotice(line.text());
-}
-
 void showSavingPanels(bool shown) {
     hub().Loading_Panel->setActive(shown);
     if (SaveLoadGUI::instance) setShown(SaveLoadGUI::instance->savingPanel, shown);
@@ -185,7 +179,7 @@ bool Sav_Control::maySave() const {
 
 Routine Sav_Control::saveDataToDisk(bool showMsg) {
     if (!maySave()) co_return logInfo("No Save now...");
-    if (!writeSlot()) co_return tellPlayer(saveFailed);
+    if (!writeSlot()) co_return SaveLoadGUI::tell(saveFailed.text());
 
     gameSaving = true;
     gameModePreviousSave = std::exchange(Control_0::gameMode, Mode::Idle);
@@ -266,7 +260,7 @@ std::shared_ptr<SaveSlot> Sav_Control::readSlot() {
             return slot;
         } catch (const std::exception& problem) {
             logWarning("{} is refused: {}", slotFile(saveSlot), problem.what());
-            tellPlayer(loadFailed);
+            SaveLoadGUI::tell(loadFailed.text());
         }
     } else {
         logInfo("No file found to Load...");
@@ -306,7 +300,7 @@ Routine Sav_Control::finishLoading(bool restored) {
     if (restored) {
         Console_Msg::showMsgSeq(StringDataBase::getString(gameLoadedText), Narrator::Plain, noticeTime);
     } else {
-        tellPlayer(loadFailed);
+        SaveLoadGUI::tell(loadFailed.text());
     }
     co_await fade->toClear(fadeSpeed);
     fade->FadeWhite();

@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/feedback/console_msg.h"
 #include "shell/feedback/gui_sound.h"
 #include "shell/game/control_0.h"
 #include "shell/game/gui_control.h"
@@ -153,6 +154,12 @@ void SaveLoadGUI::showNotice(const std::string& line) {
     noticeTxt->text = line;
     stop("holdNotice");
     start("holdNotice", holdNotice());
+}
+
+void SaveLoadGUI::tell(const std::string& line) {
+    Console_Msg::showMsg(line);
+    // Menus lie over the console.
+    if (instance && Control_0::gameMode == Mode::Idle) instance->showNotice(line);
 }
 
 Routine SaveLoadGUI::holdNotice() {

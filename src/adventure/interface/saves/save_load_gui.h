@@ -33,6 +33,8 @@ public:
     void updateSlots();
     /// Says for a few seconds why a slot was refused.
     void showNotice(const std::string& line);
+    /// Says it on the console, and also over the menus while they are open.
+    static void tell(const std::string& line);
 
     /// Both are empty when the file is missing or damaged.
     static engine::SpriteRef LoadSpritePNG(const std::string& filePath);

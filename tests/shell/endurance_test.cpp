@@ -1,0 +1,97 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "shooting/weapons/firearm/weapon.h"
+#include "shooting/weapons/targets/target_count.h"
+#include "support/scene_test.h"
+
+using namespace engine;
+
+namespace {
+
+// The address sanitizer holds freed memory back for a while, so there only the objects tell.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memoryTells = false;
+#else
+constexpr bool memoryTells = true;
+#endif
+
+/// What the process holds in memory now.
+double residentMegabytes() {
+    double size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+int objectsBelow(const std::vector<Object*>& objects) {
+    int count = 0;
+    for (const Object* object : objects) count += 1 + objectsBelow(object->children());
+    return count;
+}
+
+struct Holding {
+    int objects = 0;
+    double megabytes = 0;
+};
+
+Holding holdingNow() {
+    return {objectsBelow(rootObjects()), residentMegabytes()};
+}
+
+class Endurance : public SceneTest {
+protected:
+    /// Holds the trigger of a magazine that never empties until the station has counted that many more shots.
+    void fire(int shots) {
+        const int wanted = TargetCount::currentTargetCount->shotsFired + shots;
+        driver().setKey(Key::Mouse0, true);
+        const bool fired = driver().until(
+            [&] {
+                Weapon::currentWeapon->ammo = Weapon::currentWeapon->magazine;
+                return TargetCount::currentTargetCount->shotsFired >= wanted;
+            },
+            shots);
+        driver().setKey(Key::Mouse0, false);
+        frames(120);  // The last shots land, and their sounds end.
+        ASSERT_TRUE(fired);
+    }
+
+    void changeScenes(int count) {
+        const char* tour[] = {"outdoor", "episode", "puzzles", "workshop", "indoor"};
+        for (int change = 0; change < count; ++change) {
+            const std::shared_ptr<SceneLoad> load = loadSceneAsync(sceneIndexNamed(tour[change % std::size(tour)]));
+            ASSERT_TRUE(driver().until([&] { return load->done; }) && !load->failed);
+            frames(30);
+        }
+    }
+};
+
+// Slowly growing lists, pools that are never emptied and objects that outlive their scene all show here.
+TEST_F(Endurance, TwentyThousandShotsAndAHundredSceneChangesLeaveMemoryAndObjectsFlat) {
+    constexpr double mostGrowthMegabytes = 8;
+    launch("--scene indoor");
+    play(R"(
+call Player_FPS.selectedPlayer.changeWeapon weapons/smg_rapid true
+set Player:position [-1.2,0.02,-0.7]
+seconds 8
+set TargetCount.currentTargetCount.fixedShots 0
+set Weapon.currentWeapon.rpmFire 3600)");
+
+    fire(2000);
+    const Holding warm = holdingNow();
+    fire(18000);
+    const Holding fired = holdingNow();
+    EXPECT_LE(fired.objects, warm.objects) << "objects after 2,000 and 20,000 shots";
+
+    changeScenes(10);
+    const Holding settled = holdingNow();
+    changeScenes(90);
+    const Holding changed = holdingNow();
+    EXPECT_EQ(changed.objects, settled.objects) << "objects in the indoor range after 10 and 100 changes";
+    if (memoryTells) {
+        EXPECT_LE(fired.megabytes, warm.megabytes + mostGrowthMegabytes) << "after 2,000 and 20,000 shots";
+        EXPECT_LE(changed.megabytes, settled.megabytes + mostGrowthMegabytes) << "after 10 and 100 changes";
+    }
+}
+
+}  // namespace
