@@ -1,4 +1,5 @@
 #include "adventure/interface/saves/sav_control.h"
+#include "engine/ui/text.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/game/control_0.h"
 #include "shooting/weapons/display/wep_gui.h"
@@ -162,6 +163,7 @@ TEST_F(DrillTest, TimeRunsOutAndAScoreOfNothingIsWritten) {
     EXPECT_TRUE(station().active);
     awaitLine("Final Score = 0% - Too low... you need some urgent training!");
     play("expect Flash_Color.instance.Flashing == true");
+    EXPECT_EQ(WepGUI::instance->pointsUI->text, "0");
     expectFreePlay();
 }
 

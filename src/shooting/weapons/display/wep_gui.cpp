@@ -153,6 +153,8 @@ void WepGUI::showTargetView(bool activate) {
 
 void WepGUI::showFinal(bool shown) {
     show(finalUI, shown);
+    // A result of nothing is still a result: the final panel does not stand empty.
+    if (shown && pointsUI && pointsUI->text.empty()) write(pointsUI, "0");
 }
 
 void WepGUI::pointsTarget(float points, bool percentage) {
