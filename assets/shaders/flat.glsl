@@ -19,10 +19,12 @@ void main() {
 #else
 uniform sampler2D picture;
 uniform highp sampler2D sceneDepth;
-uniform vec3 softness;  // The near and far planes, and the metres over which it fades.
+uniform vec3 softness;     // The near and far planes, and the metres over which it fades.
+uniform vec2 depthWindow;  // The part of the depth buffer that the camera's depths went into.
 out vec4 pixel;
 
 float metres(float depth) {
+    depth = (depth - depthWindow.x) / (depthWindow.y - depthWindow.x);
     return softness.x * softness.y / (softness.y - depth * (softness.y - softness.x));
 }
 

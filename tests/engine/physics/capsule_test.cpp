@@ -108,6 +108,21 @@ TEST_F(WalkingCapsule, VolumesNoticeItAlsoWhenItIsPlacedOrTheyAreSwitchedOnAgain
     EXPECT_THAT(heard(), ElementsAre("Next enter Walker"));
 }
 
+// The walker is looked at before the volume, which was switched on after it, so only the volume can tell.
+TEST_F(WalkingCapsule, AVolumeThatComesOntoItNoticesItAlsoWhenBothMove) {
+    addWalker();
+    load("- {name: Gate, position: [5, 0, 0], components: [BoxCollider: {trigger: true}]}");
+    watch("Gate");
+    frames(5);
+    object("Walker").setPosition({0, 0, 3});
+    object("Gate").setPosition({0, 0.5f, 3});
+    frames(5);
+    EXPECT_THAT(heard(), ElementsAre("Gate enter Walker"));
+    object("Gate").setPosition({-5, 0, 0});
+    frames(5);
+    EXPECT_THAT(heard(), ElementsAre("Gate exit Walker"));
+}
+
 TEST_F(WalkingCapsule, MovesMadeInPhysicsStepsAreShownEvenly) {
     class Legs : public Component {
         void onPhysicsStep() override { object().require<CharacterCapsule>().move(Vec3(0, -5, 3) * frameTime()); }

@@ -92,7 +92,21 @@ void ColliderIndex::update(ColliderState& state) {
         treeOf(state).update(piece);
         if (piece.fixture) piece.fixture->moveTo(piece.solid->worldPose());
     }
-    if (!std::exchange(state.overlapsStale, true)) withStaleOverlaps.push_back(&state);
+    if (!state.overlapsStale && mayChangeOverlaps(state)) {
+        state.overlapsStale = true;
+        withStaleOverlaps.push_back(&state);
+    }
+}
+
+// A volume that moves looks for what is in it, and so does one that is added: a solid that was in none and comes near
+// none has nothing to look for, however many move about it.
+bool ColliderIndex::mayChangeOverlaps(const ColliderState& state) const {
+    if (state.trigger || !state.overlaps.empty()) return true;
+    bool near = false;
+    for (const Piece& piece : state.pieces) {
+        if (!triggers.empty()) triggers.visit(SolidTree::boxOf(piece), [&](Piece&) { near = true; });
+    }
+    return near;
 }
 
 void ColliderIndex::rebuild(ColliderState& state, BodyState* body) {

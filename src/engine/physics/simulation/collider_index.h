@@ -48,6 +48,8 @@ private:
     void update(ColliderState& state);
     void rebuild(ColliderState& state, BodyState* body);
     void dismantle(ColliderState& state);
+    /// Whether the trigger volumes that the collider is in may have changed since it last moved.
+    bool mayChangeOverlaps(const ColliderState& state) const;
     SolidTree& treeOf(const ColliderState& state) { return state.trigger ? triggers : solids; }
 
     std::vector<Entry> entries;  ///< In the order of their ids.

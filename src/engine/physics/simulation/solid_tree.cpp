@@ -57,6 +57,10 @@ void SolidTree::remove(Piece& piece) {
     piece.leaf = nullptr;
 }
 
+Region SolidTree::boxOf(const Piece& piece) {
+    return piece.leaf ? Region{piece.leaf->volume.Mins(), piece.leaf->volume.Maxs()} : piece.solid->region();
+}
+
 void SolidTree::visit(const Region& region, Visitor visitor) const {
     btDbvtVolume volume = btDbvtVolume::FromMM(region.min, region.max);
     auto meets = [&](const btDbvtVolume& box) { return Intersect(box, volume); };

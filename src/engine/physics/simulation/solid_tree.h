@@ -17,6 +17,9 @@ public:
     /// Adds the piece, or follows it to where it is now.
     void update(Piece& piece);
     void remove(Piece& piece);
+    /// The box that the tree keeps for the piece: a little larger than the piece, and already worked out.
+    static Region boxOf(const Piece& piece);
+    bool empty() const { return tree.empty(); }
 
     void visit(const Region& region, Visitor visitor) const;
     void visit(const btVector3& from, const btVector3& to, Visitor visitor) const;

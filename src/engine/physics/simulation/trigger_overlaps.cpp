@@ -19,9 +19,7 @@ std::vector<ColliderState*> findOverlaps(const ColliderIndex& index, const Colli
             bool inside = state.trigger ? piece.solid->overlaps(*other.solid) : other.solid->overlaps(*piece.solid);
             if (inside) found.push_back(&candidate);
         };
-        // The tree's box for the piece is a little larger than the piece, and already worked out.
-        Region region =
-            piece.leaf ? Region{piece.leaf->volume.Mins(), piece.leaf->volume.Maxs()} : piece.solid->region();
+        Region region = SolidTree::boxOf(piece);
         index.triggers.visit(region, test);
         if (state.trigger) index.solids.visit(region, test);
     }

@@ -35,11 +35,12 @@ void FlatPainter::upload(const FlatList& list) {
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(FlatVertex), list.vertices.data(), GL_STREAM_DRAW);
 }
 
-void FlatPainter::draw(const FlatDraw& flat, const Mat4& toClip, std::optional<Vec2> depthRange) {
-    bool softened = depthRange && flat.softness > 0;
+void FlatPainter::draw(const FlatDraw& flat, const Mat4& toClip, std::optional<SceneDepth> behind) {
+    bool softened = behind && flat.softness > 0;
     if (softened) {
         soft.use();
-        soft.set("softness", Vec3(*depthRange, flat.softness));
+        soft.set("softness", Vec3(behind->range, flat.softness));
+        soft.set("depthWindow", behind->window);
     }
     // Text and sprites are put straight onto walls and signs.
     glEnable(GL_POLYGON_OFFSET_FILL);

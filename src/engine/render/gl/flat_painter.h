@@ -8,15 +8,20 @@
 
 namespace engine {
 
+/// What soft particles need to know of the depth copy that is bound.
+struct SceneDepth {
+    Vec2 range;   ///< The camera's near and far planes.
+    Vec2 window;  ///< The part of the depth buffer that the camera's depths went into.
+};
+
 /// Draws unlit, blended triangles.
 class FlatPainter {
 public:
     explicit FlatPainter(GpuStore& store);
 
     void upload(const FlatList& list);
-    /// One draw of the uploaded list. With `depthRange`, the near and far planes of the depth copy that is bound, it
-    /// fades near surfaces.
-    void draw(const FlatDraw& draw, const Mat4& toClip, std::optional<Vec2> depthRange = {});
+    /// One draw of the uploaded list. With `behind`, it fades near surfaces.
+    void draw(const FlatDraw& draw, const Mat4& toClip, std::optional<SceneDepth> behind = {});
     /// Onto the bound framebuffer, which is `scale` times as large as the screen.
     void drawOverlay(const Overlay& overlay, Vec2i screenSize, int scale);
 

@@ -14,6 +14,10 @@ namespace {
 constexpr float magnifyingFieldOfView = 25;
 constexpr float foregroundDepth = 10;
 constexpr float sliceOverlap = 1.002f;
+// A camera that only clears depth, as the held weapon's does, draws in a thin slice at the front of the depth buffer
+// rather than clear the whole of it again, which without a GPU costs as much as shading a good part of the picture.
+// The slice still tells apart a tenth of a millimetre on a weapon in the hand.
+constexpr float frontSlice = 1.0f / 128;
 
 bool seeThrough(const MeshDraw& draw) {
     return draw.material->transparent() || draw.color.a < 1;
@@ -30,6 +34,15 @@ void sortSolids(std::vector<const MeshDraw*>& draws) {
                           material.gloss);
     };
     std::stable_sort(draws.begin(), draws.end(), [&](auto* a, auto* b) { return key(a) < key(b); });
+}
+
+/// Puts what lies between the near and far planes into `window`, a part of the depth buffer. This rather than
+/// glDepthRangef, which OpenGL 3.3 lacks.
+Mat4 intoDepthWindow(const Mat4& toClip, Vec2 window) {
+    Mat4 squeeze(1);
+    squeeze[2][2] = window.y - window.x;
+    squeeze[3][2] = window.x + window.y - 1;
+    return squeeze * toClip;
 }
 
 void clear(Color color, GLbitfield buffers) {
@@ -69,7 +82,14 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale) {
     if (!first || first->clear > Camera::Clear::Color || first->viewport != Rect{0, 0, 1, 1}) {
         clear({0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (DrawList& list : lists) paintCamera(list, *canvas, scale);
+    auto inFront = std::count_if(lists.begin() + std::min<std::size_t>(lists.size(), 1), lists.end(),
+                                 [](const DrawList& list) { return list.camera.clear == Camera::Clear::Depth; });
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        bool layered = i > 0 && lists[i].camera.clear == Camera::Clear::Depth;
+        inFront -= layered;
+        float nearest = frontSlice * static_cast<float>(inFront);
+        paintCamera(lists[i], *canvas, scale, {nearest, layered ? nearest + frontSlice : 1});
+    }
     canvas->resolve();
     flats.drawOverlay(overlay, screenSize, scale);
 }
@@ -125,8 +145,11 @@ void Painter::paintViews(const std::vector<DrawList>& screenLists, const Overlay
     }
 }
 
-void Painter::paintCamera(DrawList& list, gl::Canvas& target, int scale) {
+void Painter::paintCamera(DrawList& list, gl::Canvas& target, int scale, Vec2 depthWindow) {
     const Camera& camera = list.camera;
+    // Only a camera in a slice of its own has less than the whole buffer, and that slice is still clear.
+    bool layered = depthWindow.y < 1;
+    this->depthWindow = depthWindow;
     Rect area = camera.pixelRect();
     Vec2i corner = Vec2i(area.min()) * scale, size = Vec2i(area.size()) * scale;
     if (size.x <= 0 || size.y <= 0) return;
@@ -137,7 +160,7 @@ void Painter::paintCamera(DrawList& list, gl::Canvas& target, int scale) {
 
     bool withSky = camera.clear == Camera::Clear::Sky && lighting.sky;
     bool withColor = camera.clear <= Camera::Clear::Color && !withSky;
-    if (camera.clear != Camera::Clear::Nothing) {
+    if (camera.clear != Camera::Clear::Nothing && !layered) {
         clear(camera.background, GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0));
     }
     flats.upload(list.flats);
@@ -157,6 +180,7 @@ void Painter::paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bo
     const Camera& camera = list.camera;
     Mat4 toClip = camera.worldToClip(depthRange.x, depthRange.y);
     Frustum frustum(toClip);
+    toClip = intoDepthWindow(toClip, depthWindow);
     std::vector<const MeshDraw*> solid, blended;
     for (const MeshDraw& draw : list.meshes) {
         if (frustum.touches(draw.bounds)) (seeThrough(draw) ? blended : solid).push_back(&draw);
@@ -172,13 +196,13 @@ void Painter::paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bo
     bool soft = graphics.video.softParticles && camera.depthTexture && !camera.orthographic &&
                 std::any_of(flatDraws.begin(), flatDraws.end(), [](auto& draw) { return draw.softness > 0; });
     if (soft) copyDepth(target);
-    paintSeeThrough(list, blended, toClip, soft ? std::optional(depthRange) : std::nullopt);
+    paintSeeThrough(list, blended, toClip, soft ? std::optional(SceneDepth{depthRange, depthWindow}) : std::nullopt);
     glDepthMask(GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void Painter::paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,
-                              std::optional<Vec2> softRange) {
+                              std::optional<SceneDepth> behind) {
     struct Entry {
         int sortingOrder;
         float depth;
@@ -200,7 +224,7 @@ void Painter::paintSeeThrough(const DrawList& list, const std::vector<const Mesh
 
     glEnable(GL_BLEND);
     for (const Entry& entry : entries) {
-        entry.mesh ? meshes.draw(*entry.mesh) : flats.draw(*entry.flat, toClip, softRange);
+        entry.mesh ? meshes.draw(*entry.mesh) : flats.draw(*entry.flat, toClip, behind);
     }
     glDisable(GL_BLEND);
 }

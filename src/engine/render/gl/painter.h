@@ -25,10 +25,11 @@ private:
     DrawList gather(const Camera& camera) const;
     void prepareLight();
     void paintViews(const std::vector<DrawList>& screenLists, const Overlay& overlay);
-    void paintCamera(DrawList& list, gl::Canvas& target, int scale);
+    /// `depthWindow` is the part of the depth buffer that the camera's depths go into.
+    void paintCamera(DrawList& list, gl::Canvas& target, int scale, Vec2 depthWindow = {0, 1});
     void paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bool withSky);
     void paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,
-                         std::optional<Vec2> softRange);
+                         std::optional<SceneDepth> behind);
     void copyDepth(gl::Canvas& from);
 
     const Graphics& graphics;
@@ -40,6 +41,7 @@ private:
     SkyPainter sky;
     std::optional<gl::Canvas> canvas;
     std::optional<gl::Surface> depthCopy;
+    Vec2 depthWindow{0, 1};  ///< The current camera's.
 };
 
 }  // namespace engine
