@@ -34,7 +34,7 @@ MeshSolid::MeshSolid(const Triangles& mesh, const Mat4& matrix) : indices(mesh.i
     // The vertices are kept about their middle, which is where a moving body expects a piece's weight.
     Bounds bounds;
     for (Vec3 vertex : mesh.vertices) bounds.include(Vec3(matrix * Vec4(vertex, 1)));
-    offset.setOrigin(toBullet(bounds.centre()));
+    setOffset(btTransform(btMatrix3x3::getIdentity(), toBullet(bounds.centre())));
     for (Vec3 vertex : mesh.vertices) vertices.push_back(toBullet(Vec3(matrix * Vec4(vertex, 1))) - offset.getOrigin());
 
     btIndexedMesh part;

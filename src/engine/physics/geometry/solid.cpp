@@ -181,8 +181,13 @@ std::unique_ptr<Solid> Solid::make(const ColliderShape& shape, const Mat4& stret
         double radius = std::max(half.x(), half.z());
         solid = std::make_unique<RoundSolid>(radius, std::max(half.y() - radius, 0.0));
     }
-    solid->offset = toBullet(Vec3(matrix[3]), rotationOf(matrix));
+    solid->setOffset(toBullet(Vec3(matrix[3]), rotationOf(matrix)));
     return solid;
+}
+
+void Solid::setOffset(const btTransform& placement) {
+    offset = placement;
+    centred = offset == btTransform::getIdentity();
 }
 
 Region Solid::region() const {

@@ -49,7 +49,7 @@ public:
     static void* operator new(std::size_t size) { return slab::take(size); }
     static void operator delete(void* memory, std::size_t size) noexcept { slab::give(memory, size); }
 
-    void place(const btTransform& objectPose) { pose = objectPose * offset; }
+    void place(const btTransform& objectPose) { pose = centred ? objectPose : objectPose * offset; }
     const btTransform& worldPose() const { return pose; }
     Region region() const;
 
@@ -74,8 +74,13 @@ protected:
     virtual std::optional<Impact> castLocal(const btVector3& from, const btVector3& to) const = 0;
     virtual btVector3 closestLocal(const btVector3& point) const = 0;
 
-    btTransform offset = btTransform::getIdentity();
+    /// Sets the solid's place on its object.
+    void setOffset(const btTransform& placement);
+
     btTransform pose = btTransform::getIdentity();
+    // Most solids sit at their object's origin; then moving them reads nothing more than the object's pose.
+    bool centred = true;
+    btTransform offset = btTransform::getIdentity();
 };
 
 }  // namespace engine::physics
