@@ -1,8 +1,13 @@
 #include "engine/core/slab.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace engine::slab {
 namespace {
@@ -15,7 +20,10 @@ constexpr bool pooled = true;
 
 constexpr std::size_t granule = 16;    // Bytes; every class is a multiple, which keeps blocks aligned.
 constexpr std::size_t largest = 1024;  // Bytes; the largest pooled block.
-constexpr std::size_t chunkBytes = 1 << 16;
+constexpr std::size_t firstChunkBytes = 1 << 16;
+// A class's chunks double as it grows, up to the size of a huge page. Thousands of objects then lie on a few pages, and
+// a pass over them does not keep missing the processor's table of pages.
+constexpr std::size_t largestChunkBytes = 1 << 21;
 
 struct Free {
     Free* next;
@@ -25,6 +33,7 @@ struct SizeClass {
     Free* free = nullptr;
     std::byte* fresh = nullptr;  ///< The untouched rest of the newest chunk, handed out in order.
     std::byte* freshEnd = nullptr;
+    std::size_t nextChunkBytes = firstChunkBytes;
 };
 
 using Pools = std::array<SizeClass, largest / granule>;
@@ -39,6 +48,17 @@ std::size_t classOf(std::size_t size) {
     return (size + granule - 1) / granule - 1;
 }
 
+std::byte* newChunk(std::size_t bytes) {
+#if defined(__linux__)
+    if (bytes == largestChunkBytes) {
+        void* chunk = ::operator new(bytes, std::align_val_t(bytes));
+        madvise(chunk, bytes, MADV_HUGEPAGE);  // Only advice: without it the chunk is simply made of small pages.
+        return static_cast<std::byte*>(chunk);
+    }
+#endif
+    return static_cast<std::byte*>(::operator new(bytes, std::align_val_t(granule)));
+}
+
 }  // namespace
 
 void* take(std::size_t size) {
@@ -50,9 +70,10 @@ void* take(std::size_t size) {
     }
     const std::size_t blockBytes = (classOf(size) + 1) * granule;
     if (!sizeClass.fresh || blockBytes > static_cast<std::size_t>(sizeClass.freshEnd - sizeClass.fresh)) {
-        auto* chunk = static_cast<std::byte*>(::operator new(chunkBytes, std::align_val_t(granule)));
-        sizeClass.fresh = chunk;
-        sizeClass.freshEnd = chunk + chunkBytes;
+        const std::size_t chunkBytes = std::exchange(sizeClass.nextChunkBytes,
+                                                     std::min(2 * sizeClass.nextChunkBytes, largestChunkBytes));
+        sizeClass.fresh = newChunk(chunkBytes);
+        sizeClass.freshEnd = sizeClass.fresh + chunkBytes;
     }
     return std::exchange(sizeClass.fresh, sizeClass.fresh + blockBytes);
 }
