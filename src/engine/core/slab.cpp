@@ -70,8 +70,8 @@ void* take(std::size_t size) {
     }
     const std::size_t blockBytes = (classOf(size) + 1) * granule;
     if (!sizeClass.fresh || blockBytes > static_cast<std::size_t>(sizeClass.freshEnd - sizeClass.fresh)) {
-        const std::size_t chunkBytes = std::exchange(sizeClass.nextChunkBytes,
-                                                     std::min(2 * sizeClass.nextChunkBytes, largestChunkBytes));
+        const std::size_t chunkBytes =
+            std::exchange(sizeClass.nextChunkBytes, std::min(2 * sizeClass.nextChunkBytes, largestChunkBytes));
         sizeClass.fresh = newChunk(chunkBytes);
         sizeClass.freshEnd = sizeClass.fresh + chunkBytes;
     }
