@@ -1,6 +1,7 @@
 // Surfaces. Light is added up in linear colour; a gamma of 2 stands in for sRGB because a square root is cheap.
 // Whatever is smooth enough is worked out at the corners: without a GPU every pixel counts.
-// Switches: TEXTURED, CUTOUT, UNLIT, GLOSSY, TWO_SIDED, FOG, SUN, CASCADES and LAMPS (counts), SOFT_SHADOWS.
+// Switches: TEXTURED, CUTOUT, UNLIT, GLOSSY, TWO_SIDED, FOG, SUN, CASCADES, LAMPS and LAMP_SHADOWS (counts),
+// SOFT_SHADOWS.
 
 #define DETAILED (GLOSSY == 1 || LAMPS > 0)
 
@@ -142,6 +143,38 @@ uniform vec4 lampColors[LAMPS];  // Light, and the cone's offset.
 uniform vec3 lampCones[LAMPS];   // The cone's axis, scaled by the steepness of its edge.
 #endif
 
+#if LAMP_SHADOWS > 0
+// The first lamps' depth all about them. A point whose largest coordinate from its lamp is d has the depth
+// x + y / d; z is a texel's width one metre from the lamp.
+uniform vec3 lampDepths[LAMP_SHADOWS];
+uniform highp samplerCubeShadow lampShadow0;
+#if LAMP_SHADOWS > 1
+uniform highp samplerCubeShadow lampShadow1;
+#endif
+#if LAMP_SHADOWS > 2
+uniform highp samplerCubeShadow lampShadow2;
+#endif
+#if LAMP_SHADOWS > 3
+uniform highp samplerCubeShadow lampShadow3;
+#endif
+
+float lampShine(highp samplerCubeShadow map, vec3 fromLamp, vec3 facing, vec3 depths) {
+    vec3 size = abs(fromLamp);
+    float texel = max(size.x, max(size.y, size.z)) * depths.z;
+    // Out along the surface's normal, by as much as a texel covers there, so that a surface does not shade itself.
+    vec3 place = fromLamp + facing * (1.5 * texel);
+    size = abs(place);
+    float depth = depths.x + depths.y / max(size.x, max(size.y, size.z));
+#if SOFT_SHADOWS
+    vec3 a = vec3(texel, -texel, 0.5 * texel) * 1.2, b = vec3(-0.5 * texel, texel, texel) * 1.2;
+    return 0.25 * (texture(map, vec4(place + a, depth)) + texture(map, vec4(place - a, depth)) +
+                   texture(map, vec4(place + b, depth)) + texture(map, vec4(place - b, depth)));
+#else
+    return texture(map, vec4(place, depth));
+#endif
+}
+#endif
+
 void main() {
     vec4 texel = vec4(1.0);
 #if TEXTURED
@@ -177,6 +210,19 @@ void main() {
         toLamp *= inversesqrt(squared + 1e-8);
         float cone = clamp(lampColors[i].w - dot(toLamp, lampCones[i]), 0.0, 1.0);
         float strength = (1.0 - reach) * (1.0 - reach) / (1.0 + 4.0 * reach) * cone * cone;
+#if LAMP_SHADOWS > 0
+        vec3 fromLamp = eye - toEye - lampPlaces[i].xyz;
+        if (i == 0) strength *= lampShine(lampShadow0, fromLamp, facing, lampDepths[0]);
+#if LAMP_SHADOWS > 1
+        if (i == 1) strength *= lampShine(lampShadow1, fromLamp, facing, lampDepths[1]);
+#endif
+#if LAMP_SHADOWS > 2
+        if (i == 2) strength *= lampShine(lampShadow2, fromLamp, facing, lampDepths[2]);
+#endif
+#if LAMP_SHADOWS > 3
+        if (i == 3) strength *= lampShine(lampShadow3, fromLamp, facing, lampDepths[3]);
+#endif
+#endif
         vec3 arriving = lampColors[i].rgb * (strength * max(dot(facing, toLamp), 0.0));
         light += albedo * (1.0 - 0.7 * finish.y) * arriving;
 #if GLOSSY

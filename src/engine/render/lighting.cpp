@@ -11,6 +11,8 @@ constexpr float brightConeShare = 0.6f;  // Of a spot's angle; beyond it the lig
 Lamp lampOf(const Light& light) {
     Lamp lamp{light.object().position(), light.range, linear(light.color) * light.intensity};
     lamp.layers = light.layers;
+    lamp.source = &light;
+    lamp.castsShadows = light.shadows;
     if (light.kind == Light::Kind::Spot) {
         float halfAngle = glm::radians(clamp(light.spotAngle, 1, 179) / 2);
         float rim = std::cos(halfAngle), steepness = 1 / (std::cos(halfAngle * brightConeShare) - rim);
@@ -55,12 +57,13 @@ void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat
     }
 }
 
-void Lighting::gather(const std::vector<Light*>& lights, const Environment* environment, Vec3 eye) {
+void Lighting::gather(const std::vector<Light*>& lights, const Environment* environment) {
     takeEnvironment(environment);
     sunLight = {};
     sunShadows = false;
     steadyLamps.clear();
     liveLamps.clear();
+    pixelLamps.clear();
     std::erase_if(histories, [](const auto& entry) { return !entry.second.light; });
     for (Light* light : lights) {
         if (light->intensity <= 0) continue;
@@ -70,11 +73,32 @@ void Lighting::gather(const std::vector<Light*>& lights, const Environment* envi
             takeLamp(*light);
         }
     }
+}
+
+void Lighting::choosePixelLamps(const VideoSettings& video, Vec3 eye) {
+    bool shadows = video.shadows != ShadowMode::Off && video.shadowDistance > 0;
+    for (std::vector<Lamp>* lamps : {&liveLamps, &steadyLamps}) {
+        for (Lamp lamp : *lamps) {
+            lamp.castsShadows =
+                lamp.castsShadows && shadows && glm::distance(lamp.position, eye) < video.shadowDistance + lamp.range;
+            pixelLamps.push_back(lamp);
+        }
+    }
+    // A lamp whose shadows show wins over a brighter one without: else a muzzle flash would take the shadows away.
     auto weight = [&](const Lamp& lamp) {
         return brightness(lamp.light) * lamp.range / (lamp.range + 4 * glm::distance(lamp.position, eye));
     };
-    std::stable_sort(liveLamps.begin(), liveLamps.end(),
-                     [&](const Lamp& a, const Lamp& b) { return weight(a) > weight(b); });
+    std::stable_sort(pixelLamps.begin(), pixelLamps.end(), [&](const Lamp& a, const Lamp& b) {
+        return a.castsShadows != b.castsShadows ? a.castsShadows : weight(a) > weight(b);
+    });
+    pixelLamps.resize(
+        std::min(pixelLamps.size(), static_cast<std::size_t>(std::clamp(video.pixelLights, 0, mostPixelLamps))));
+    for (std::vector<Lamp>* lamps : {&liveLamps, &steadyLamps}) {
+        std::erase_if(*lamps, [&](const Lamp& lamp) {
+            return std::any_of(pixelLamps.begin(), pixelLamps.end(),
+                               [&](const Lamp& chosen) { return chosen.source == lamp.source; });
+        });
+    }
 }
 
 void Lighting::takeEnvironment(const Environment* environment) {

@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
+#include "engine/render/video.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ struct Lamp {
     Vec3 cone;  ///< A direction's share of the light is `coneOffset + dot(cone, direction)`, clamped and squared.
     float coneOffset = 1;
     LayerMask layers;
+    const void* source = nullptr;  ///< Its light, which tells it from others frame after frame.
+    bool castsShadows = false;     ///< Among the pixel lamps: its shadows are drawn.
 
     bool reaches(const Bounds& bounds, int layer) const;
     bool operator==(const Lamp&) const = default;
@@ -40,7 +43,12 @@ void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat
 /// All the light of one picture.
 class Lighting {
 public:
-    void gather(const std::vector<Light*>& lights, const Environment* environment, Vec3 eye);
+    static constexpr int mostPixelLamps = 10;
+
+    void gather(const std::vector<Light*>& lights, const Environment* environment);
+    /// Moves the lamps that matter most to the eye into `pixelLamps`, those that cast shadows first, as many as the
+    /// settings have pixel lights.
+    void choosePixelLamps(const VideoSettings& video, Vec3 eye);
 
     bool hasSun() const { return sunLight != Vec3(); }
 
@@ -52,8 +60,9 @@ public:
     const Sky* sky = nullptr;
     Color fogColor;
     float fogDistance = 0;
-    std::vector<Lamp> steadyLamps;
-    std::vector<Lamp> liveLamps;  ///< The one that matters most to the eye first.
+    std::vector<Lamp> steadyLamps;  ///< Lit at the corners of meshes, once.
+    std::vector<Lamp> liveLamps;    ///< Lit at the corners of meshes, afresh when they change.
+    std::vector<Lamp> pixelLamps;   ///< Lit pixel by pixel; the one that matters most first.
 
 private:
     struct History {

@@ -99,6 +99,30 @@ TEST_F(Drawing, LampsLightWhatIsNearWhetherSteadyLiveOrBeyondThePixelLights) {
     EXPECT_EQ(seenAt({3, 0, 0}), black);
 }
 
+TEST_F(Drawing, APixelLampCastsTheShadowOfWhatStandsInItsLightAsTheSettingsAllow) {
+    addFloorUnderEye();
+    load(R"(
+- {name: Lamp, position: [0, 4, 0], components: [Light: {range: 12}]}
+- {name: Crate, position: [2, 2, 0], components: [MeshRenderer: {parts: [{box: 1}]}]})");
+    int lit = seenAt({-4, 0, 0}).r;
+    EXPECT_LT(seenAt({4, 0, 0}).r, lit - 25);
+
+    object("Crate").setPosition({-2, 2, 0});
+    EXPECT_LT(seenAt({-4, 0, 0}).r, lit - 25);
+    EXPECT_NEAR(seenAt({4, 0, 0}).r, lit, 2);
+
+    for (auto settings :
+         {+[](VideoSettings& v) { v.shadows = ShadowMode::Off; }, +[](VideoSettings& v) { v.pixelLights = 0; },
+          +[](VideoSettings& v) { v.shadowDistance = 0; }}) {
+        VideoSettings kept = video();
+        settings(video());
+        EXPECT_NEAR(seenAt({-4, 0, 0}).r, lit, 6);
+        video() = kept;
+    }
+    get<Light>("Lamp").shadows = false;
+    EXPECT_NEAR(seenAt({-4, 0, 0}).r, lit, 2);
+}
+
 TEST_F(Drawing, TheTopSpriteWinsAndAFlipMirrorsIt) {
     addEye();
     load(R"(

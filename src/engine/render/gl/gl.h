@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -43,7 +44,7 @@ using Framebuffer = Handle<Kind::Framebuffer>;
 using Renderbuffer = Handle<Kind::Renderbuffer>;
 
 /// The texture units, as every program has them.
-enum Unit : GLuint { PictureUnit, ShadowUnit, DepthUnit };
+enum Unit : GLuint { PictureUnit, ShadowUnit, DepthUnit, LampShadowUnit };  ///< Lamps' shadows from the last on.
 
 using Switches = std::initializer_list<std::pair<const char*, int>>;
 
@@ -56,6 +57,7 @@ public:
 
     void use() const { glUseProgram(name); }
     // For the program in use. `uniform` must be a literal: it is looked up by its address.
+    void set(const char* uniform, int value) { glUniform1i(find(uniform), value); }
     void set(const char* uniform, float value) { glUniform1f(find(uniform), value); }
     void set(const char* uniform, Vec2 value) { glUniform2fv(find(uniform), 1, &value.x); }
     void set(const char* uniform, Vec3 value) { set(uniform, &value, 1); }
@@ -79,6 +81,15 @@ struct Surface {
     Vec2i size;
     Texture texture;
     Framebuffer framebuffer;
+};
+
+/// Depth on the six faces of a cube, as a lamp sees all about it.
+struct CubeSurface {
+    explicit CubeSurface(int side);
+
+    int side;
+    Texture texture;
+    std::array<Framebuffer, 6> faces;  ///< In OpenGL's order of faces: +x, -x, +y, -y, +z, -z.
 };
 
 /// Colour and depth for cameras to draw on.

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr int lampCounts[] = {0, 1, 2, 4, 10};  // Few shaders serve every count: spare lamps are dark.
-constexpr int mostPixelLamps = 10;
+constexpr int mostPixelLamps = Lighting::mostPixelLamps;
 constexpr float steadyBounce = 0.14f;
 constexpr int picturesKeptUnseen = 1200;
 
@@ -31,7 +31,8 @@ MeshPainter::Variant::Variant(const Features& features)
                        {"SUN", features.sun},
                        {"SOFT_SHADOWS", features.softShadows},
                        {"CASCADES", features.cascades},
-                       {"LAMPS", features.lamps}}) {}
+                       {"LAMPS", features.lamps},
+                       {"LAMP_SHADOWS", features.lampShadows}}) {}
 
 void MeshPainter::beginPicture() {
     rehearsed = ++picture == 1;
@@ -68,10 +69,11 @@ void MeshPainter::chooseLamps(const MeshDraw& draw) {
     for (const Lamp& lamp : lighting.steadyLamps) {
         if (lamp.reaches(draw.bounds, draw.layer)) steadyLamps.push_back(lamp);
     }
-    std::size_t room = std::clamp(video.pixelLights, 0, mostPixelLamps);
     for (const Lamp& lamp : lighting.liveLamps) {
-        if (lamp.reaches(draw.bounds, draw.layer))
-            (pixelLamps.size() < room ? pixelLamps : cornerLamps).push_back(lamp);
+        if (lamp.reaches(draw.bounds, draw.layer)) cornerLamps.push_back(lamp);
+    }
+    for (const Lamp& lamp : lighting.pixelLamps) {
+        if (lamp.reaches(draw.bounds, draw.layer)) pixelLamps.push_back(lamp);
     }
 }
 
@@ -117,9 +119,10 @@ MeshPainter::Features MeshPainter::featuresOf(const Material& material) const {
     features.twoSided = material.twoSided;
     features.sun = features.glossy && lighting.hasSun();
     features.cascades = shadows.cascadeCount();
-    features.softShadows = features.cascades > 0 && video.shadows == ShadowMode::Soft;
     features.lamps =
         *std::lower_bound(std::begin(lampCounts), std::end(lampCounts), static_cast<int>(pixelLamps.size()));
+    features.lampShadows = lampShadows.shadowedCount(pixelLamps);
+    features.softShadows = (features.cascades > 0 || features.lampShadows > 0) && video.shadows == ShadowMode::Soft;
     return features;
 }
 
@@ -128,6 +131,7 @@ MeshPainter::Features MeshPainter::featuresOf(const Material& material) const {
 void MeshPainter::rehearseFlash(Features features, const MeshDraw& draw) {
     if (rehearsed || features.unlit || features.lamps > 0 || video.pixelLights < 1) return;
     features.lamps = 1;
+    features.lampShadows = 0;
     if (variants.contains(features)) return;
     rehearsed = true;
     MeshDraw nothing = draw;
@@ -141,7 +145,7 @@ void MeshPainter::useVariant(const Features& features, const MeshDraw& draw) {
     gl::Program& program = variant.program;
     program.use();
     if (std::exchange(variant.view, view) != view) setViewUniforms(program);
-    if (features.lamps > 0) setLampUniforms(program, features.lamps);
+    if (features.lamps > 0) setLampUniforms(program, features);
 
     const Material& material = *draw.material;
     Vec4 color = material.color.vec() * draw.color.vec();
@@ -165,7 +169,8 @@ void MeshPainter::setViewUniforms(gl::Program& program) const {
     shadows.setUniforms(program);
 }
 
-void MeshPainter::setLampUniforms(gl::Program& program, int count) const {
+void MeshPainter::setLampUniforms(gl::Program& program, const Features& features) const {
+    int count = features.lamps;
     Vec4 places[mostPixelLamps], colors[mostPixelLamps];
     Vec3 cones[mostPixelLamps];
     for (std::size_t i = 0; i < pixelLamps.size(); ++i) {
@@ -177,6 +182,7 @@ void MeshPainter::setLampUniforms(gl::Program& program, int count) const {
     program.set("lampPlaces", places, count);
     program.set("lampColors", colors, count);
     program.set("lampCones", cones, count);
+    if (features.lampShadows > 0) lampShadows.setUniforms(program, pixelLamps, features.lampShadows);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/render/gl/lamp_shadows.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/lighting.h"
 
@@ -11,8 +12,9 @@ namespace engine {
 /// Draws lit meshes, each with the cheapest shader that serves it.
 class MeshPainter {
 public:
-    MeshPainter(GpuStore& store, const Lighting& lighting, const ShadowMap& shadows, const VideoSettings& video)
-        : store(store), lighting(lighting), shadows(shadows), video(video) {}
+    MeshPainter(GpuStore& store, const Lighting& lighting, const ShadowMap& shadows, const LampShadows& lampShadows,
+                const VideoSettings& video)
+        : store(store), lighting(lighting), shadows(shadows), lampShadows(lampShadows), video(video) {}
 
     void beginPicture();
     void beginView(const Mat4& worldToClip, Vec3 eye);
@@ -21,7 +23,7 @@ public:
 private:
     struct Features {
         bool textured, cutout, unlit, glossy, twoSided, fog, sun, softShadows;
-        int cascades, lamps;
+        int cascades, lamps, lampShadows;
 
         auto operator<=>(const Features&) const = default;
     };
@@ -47,12 +49,13 @@ private:
     Features featuresOf(const Material& material) const;
     void useVariant(const Features& features, const MeshDraw& draw);
     void setViewUniforms(gl::Program& program) const;
-    void setLampUniforms(gl::Program& program, int count) const;
+    void setLampUniforms(gl::Program& program, const Features& features) const;
     void rehearseFlash(Features features, const MeshDraw& draw);
 
     GpuStore& store;
     const Lighting& lighting;
     const ShadowMap& shadows;
+    const LampShadows& lampShadows;
     const VideoSettings& video;
 
     std::map<Features, Variant> variants;

@@ -54,7 +54,11 @@ void clear(Color color, GLbitfield buffers) {
 }  // namespace
 
 Painter::Painter(const Graphics& graphics)
-    : graphics(graphics), shadows(store), meshes(store, lighting, shadows, graphics.video), flats(store), sky(store) {}
+    : graphics(graphics),
+      casters(store),
+      meshes(store, lighting, shadows, lampShadows, graphics.video),
+      flats(store),
+      sky(store) {}
 
 int Painter::largestScale(Vec2i screenSize) const {
     return std::max(std::min(gl::largestSide(), Picture::largestSide) / std::max(screenSize.x, screenSize.y), 1);
@@ -107,21 +111,37 @@ DrawList Painter::gather(const Camera& camera) const {
 void Painter::prepareLight() {
     Ref<Camera> viewer = mainCamera();
     Vec3 eye = viewer ? viewer->object().position() : Vec3();
-    lighting.gather(graphics.lights, graphics.environments.empty() ? nullptr : graphics.environments.back(), eye);
-
     const VideoSettings& video = graphics.video;
-    if (!viewer || !lighting.sunShadows || video.shadows == ShadowMode::Off || video.shadowDistance <= 0) {
+    lighting.gather(graphics.lights, graphics.environments.empty() ? nullptr : graphics.environments.back());
+    lighting.choosePixelLamps(video, eye);
+
+    bool anyShadows = viewer && video.shadows != ShadowMode::Off && video.shadowDistance > 0;
+    bool sunShadows = anyShadows && lighting.sunShadows;
+    if (!anyShadows) {
+        casters.clear();
         shadows.switchOff();
+        lampShadows.switchOff();
         return;
     }
-    // What only another camera sees, such as the held weapon, casts no shadow.
-    std::vector<MeshDraw> casters;
+    // The held weapon, which only its own camera sees, casts the lamps' shadows on itself, the hands and what is near,
+    // but not the sun's: those would fall far off wherever the weapon pokes through a wall.
+    LayerMask seen = LayerMask::none();
+    for (const Camera* camera : activeCameras()) {
+        if (camera->target.empty()) seen.bits |= camera->layers.bits;
+    }
+    std::vector<MeshDraw> drawn;
     for (const Renderer* renderer : graphics.renderers) {
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
-        if (mesh && mesh->castShadows && viewer->layers.has(mesh->object().layer())) mesh->addDraws(casters, nullptr);
+        if (mesh && mesh->castShadows && seen.has(mesh->object().layer())) mesh->addDraws(drawn, nullptr);
     }
-    std::erase_if(casters, [](const MeshDraw& draw) { return seeThrough(draw) || draw.material->decal; });
-    shadows.update(casters, eye, lighting.toSun, video);
+    std::erase_if(drawn, [](const MeshDraw& draw) { return seeThrough(draw) || draw.material->decal; });
+    casters.note(std::move(drawn));
+    if (sunShadows) {
+        shadows.update(casters, viewer->layers, eye, lighting.toSun, video);
+    } else {
+        shadows.switchOff();
+    }
+    lampShadows.update(casters, lighting.pixelLamps, video);
 }
 
 /// A camera that draws into a texture costs nothing while no one shows that texture.

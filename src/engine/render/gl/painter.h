@@ -35,7 +35,9 @@ private:
     const Graphics& graphics;
     GpuStore store;
     Lighting lighting;
+    ShadowCasters casters;
     ShadowMap shadows;
+    LampShadows lampShadows;
     MeshPainter meshes;
     FlatPainter flats;
     SkyPainter sky;

@@ -9,12 +9,10 @@ namespace {
 constexpr int cascadeSides[] = {1024, 1280, 1536, 2048};  // By `ShadowResolution`.
 constexpr float depthReach = 250;                         // Metres towards the sun and away from it.
 constexpr float depthStep = 50;
-constexpr int picturesToSettle = 120;
 
 }  // namespace
 
-ShadowMap::ShadowMap(GpuStore& store)
-    : store(store), solid("shadow", {{"CUTOUT", 0}}), cutout("shadow", {{"CUTOUT", 1}}) {
+ShadowMap::ShadowMap() {
     glSamplerParameteri(comparing, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(comparing, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glSamplerParameteri(comparing, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -23,7 +21,6 @@ ShadowMap::ShadowMap(GpuStore& store)
 
 void ShadowMap::switchOff() {
     cascades.clear();
-    motions.clear();
     stillMap.reset();
     fullMap.reset();
 }
@@ -39,22 +36,8 @@ void ShadowMap::makeMaps(const VideoSettings& video) {
     drawnMode = video.shadows;
 }
 
-void ShadowMap::noteMotion(const std::vector<MeshDraw>& casters) {
-    // What is there from the first picture is taken for still; what turns up later has to prove it.
-    int headStart = motions.empty() ? picturesToSettle : 0;
-    for (const MeshDraw& caster : casters) {
-        Motion& motion = motions.try_emplace(caster.owner, Motion{caster.toWorld, headStart}).first->second;
-        if (std::exchange(motion.seen, true)) continue;
-        motion.stillFor = motion.toWorld == caster.toWorld ? std::min(motion.stillFor + 1, picturesToSettle) : 0;
-        motion.toWorld = caster.toWorld;
-    }
-    std::erase_if(motions, [](const auto& entry) { return !entry.second.seen; });
-    for (auto& entry : motions) entry.second.seen = false;
-}
-
-void ShadowMap::update(const std::vector<MeshDraw>& casters, Vec3 eye, Vec3 toSun, const VideoSettings& video) {
+void ShadowMap::update(ShadowCasters& casters, LayerMask layers, Vec3 eye, Vec3 toSun, const VideoSettings& video) {
     makeMaps(video);
-    noteMotion(casters);
 
     Mat4 toSunSpace =
         glm::mat4_cast(glm::inverse(lookRotation(-toSun, std::abs(toSun.y) > 0.99f ? worldForward : worldUp)));
@@ -75,7 +58,7 @@ void ShadowMap::update(const std::vector<MeshDraw>& casters, Vec3 eye, Vec3 toSu
         // A whole number of texels, so that edges do not crawl when the cascade moves on.
         float stride = cascade.radius / 4;
         cascade.centre = glm::round(Vec2(eyePlace) / stride) * stride;
-        updateCascade(index, casters);
+        updateCascade(index, casters, layers);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
@@ -86,51 +69,19 @@ void ShadowMap::update(const std::vector<MeshDraw>& casters, Vec3 eye, Vec3 toSu
     glActiveTexture(GL_TEXTURE0 + gl::PictureUnit);
 }
 
-void ShadowMap::updateCascade(int index, const std::vector<MeshDraw>& casters) {
+void ShadowMap::updateCascade(int index, ShadowCasters& casters, LayerMask layers) {
     Cascade& cascade = cascades[index];
     Vec3 scale(1 / cascade.radius, 1 / cascade.radius, 2);
     Mat4 toClip = glm::translate(glm::scale(Mat4(1), scale), -Vec3(cascade.centre, 0.5f)) * worldToShadow;
     int side = fullMap->size.y;
     float smallestCaster = 3 * cascade.radius / side;
-
     Frustum frustum(toClip);
-    std::vector<Stamp> still, moving;
-    for (const MeshDraw& caster : casters) {
-        if (glm::length(caster.bounds.size()) < smallestCaster || !frustum.touches(caster.bounds)) continue;
-        bool settled = motions[caster.owner].stillFor >= picturesToSettle;
-        (settled ? still : moving).push_back({caster.batch, caster.material, caster.toWorld});
-    }
-    bool stillChanged = toClip != cascade.toClip || still != cascade.still;
-    if (!stillChanged && moving == cascade.moving) return;
-
-    glViewport(index * side, 0, side, side);
-    glScissor(index * side, 0, side, side);
-    if (stillChanged) {
-        glBindFramebuffer(GL_FRAMEBUFFER, stillMap->framebuffer);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        drawCasters(still, toClip);
-    }
-    gl::copy(stillMap->framebuffer, fullMap->framebuffer, {index * side, 0}, Vec2i(side), GL_DEPTH_BUFFER_BIT);
-    drawCasters(moving, toClip);
-    cascade.toClip = toClip;
-    cascade.still = std::move(still);
-    cascade.moving = std::move(moving);
-}
-
-void ShadowMap::drawCasters(const std::vector<Stamp>& casters, const Mat4& toClip) {
-    for (const Stamp& caster : casters) {
-        bool isCutout = caster.material->blend == Material::Blend::Cutout;
-        gl::Program& program = isCutout ? cutout : solid;
-        program.use();
-        program.set("toClip", toClip * caster.toWorld);
-        if (isCutout) {
-            program.set("uvScale", uvScaleOf(*caster.material));
-            store.bind(caster.material->texture.get(), {.repeat = caster.material->tiled()});
-        }
-        const GpuMesh& mesh = store.mesh(*caster.batch);
-        glBindVertexArray(mesh.layout);
-        mesh.draw();
-    }
+    auto sees = [&](const MeshDraw& caster) {
+        return layers.has(caster.layer) && glm::length(caster.bounds.size()) >= smallestCaster &&
+               frustum.touches(caster.bounds);
+    };
+    casters.drawView(cascade.view, toClip, sees, stillMap->framebuffer, fullMap->framebuffer, {index * side, 0},
+                     Vec2i(side));
 }
 
 void ShadowMap::setUniforms(gl::Program& program) const {

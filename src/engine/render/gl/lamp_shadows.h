@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gl/shadow_casters.h"
+#include "engine/render/lighting.h"
+
+namespace engine {
+
+/// The shadows of the pixel lamps that cast them, each in a cube of depth about the lamp. What stands still is drawn
+/// once and kept while the lamp stays where it is; a lamp's cube is kept a while after it has stopped casting, so that
+/// walking to and fro costs nothing.
+class LampShadows {
+public:
+    static constexpr int mostLamps = 4;
+
+    LampShadows();
+
+    /// Draws the cubes of the first lamps of `pixelLamps` that cast shadows.
+    void update(ShadowCasters& casters, const std::vector<Lamp>& pixelLamps, const VideoSettings& video);
+    void switchOff();
+
+    /// How many of the first of `lamps` have their shadows drawn.
+    int shadowedCount(const std::vector<Lamp>& lamps) const;
+    /// For the first `count` of `lamps`.
+    void setUniforms(gl::Program& program, const std::vector<Lamp>& lamps, int count) const;
+
+private:
+    struct Cube {
+        Cube(const Lamp& lamp, int side) : lamp(lamp), still(side), full(side) {}
+
+        Lamp lamp;
+        gl::CubeSurface still, full;
+        std::array<ShadowCasters::View, 6> faces;
+        int unit = -1;  ///< Where it is bound in this picture; -1 while it casts nothing.
+        int lastPicture = 0;
+    };
+
+    Cube& cubeOf(const Lamp& lamp, int side);
+    void updateCube(Cube& cube, ShadowCasters& casters);
+    const Cube* bound(const Lamp& lamp) const;
+
+    gl::Sampler comparing;
+    std::vector<std::unique_ptr<Cube>> cubes;
+    int picture = 0;
+};
+
+}  // namespace engine
