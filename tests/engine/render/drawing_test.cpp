@@ -162,6 +162,43 @@ TEST_F(Drawing, ALaterCameraDrawsItsLayerInFrontAndAViewShowsInTheOverlay) {
     EXPECT_EQ(twice.at(42, 78), black);
 }
 
+TEST_F(Drawing, AViewIsPaintedAgainWhenAnythingThatItShowsChanges) {
+    load(R"(
+- {name: Eye, components: [Camera: {layers: 0}]}
+- {name: Watch, position: [0, 0, -2], components: [Camera: {target: card, background: "#0000ff", layers: 1}]}
+- {name: Lamp, position: [1.5, 0, -1], components: [Light: {range: 6}]}
+- {name: Blocker, layer: 1, position: [0.75, 0, -0.5], components: [MeshRenderer: {parts: [{box: 0.1}]}]}
+- {name: Card, layer: 1, components: [MeshRenderer: {parts: [{quad: 4}], material: {color: "#c0c0c0"}}]})");
+    TextureRef view = std::make_shared<Texture>();
+    view->view = "card";
+    graphics().fillOverlay = [&](Overlay& overlay) {
+        overlay.push_back({OverlayQuad::cornersOf({0, 0, 40, 40}), {0, 0, 1, 1}, {}, view, Rect{0, 0, 40, 40}});
+    };
+    auto shown = [] { return captureScreen().at(20, 20); };
+
+    Pixel last = shown();
+    auto expectChange = [&](const char* what, const std::function<void()>& change) {
+        change();
+        Pixel now = shown();
+        EXPECT_NE(now, last) << what;
+        last = now;
+    };
+    expectChange("settings", [&] { video().shadows = ShadowMode::Off; });
+    expectChange("colour", [&] { get<MeshRenderer>("Card").color = {1, 0, 0}; });
+    expectChange("lamp", [&] { get<Light>("Lamp").intensity = 0.5f; });
+    expectChange("camera", [&] { object("Watch").setPosition({3, 0, -2}); });
+    expectChange("object", [&] { object("Card").setPosition({3, 0, 0}); });
+    expectChange("a new decal", [&] {
+        load(
+            "- {name: Hole, layer: 1, position: [3, 0, -0.01], components: [MeshRenderer: {parts: [{quad: 1}], "
+            "material: {color: '#606060', decal: true}}]}");
+    });
+    expectChange("the ambient light", [&] {
+        Environment::current().ambientMode = AmbientMode::Flat;
+        Environment::current().ambientColor = {0.5f, 0.5f, 0.5f};
+    });
+}
+
 TEST_F(Drawing, WorldTextShowsLettersThatAreNewSinceTheLastPicture) {
     addEye();
     load(

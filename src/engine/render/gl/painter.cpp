@@ -126,9 +126,7 @@ void Painter::prepareLight() {
     // The held weapon, which only its own camera sees, casts the lamps' shadows on itself, the hands and what is near,
     // but not the sun's: those would fall far off wherever the weapon pokes through a wall.
     LayerMask seen = LayerMask::none();
-    for (const Camera* camera : activeCameras()) {
-        if (camera->target.empty()) seen.bits |= camera->layers.bits;
-    }
+    for (const Camera* camera : activeCameras()) seen.bits |= camera->layers.bits;
     std::vector<MeshDraw> drawn;
     for (const Renderer* renderer : graphics.renderers) {
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
@@ -157,6 +155,13 @@ void Painter::paintViews(const std::vector<DrawList>& screenLists, const Overlay
         }
         gl::Canvas& target = store.viewCanvas(view, camera->surfaceSize(), graphics.video.samples);
         DrawList list = gather(*camera);
+        // A view whose camera, draws, light, shadows and settings are as they were still holds the same picture.
+        ViewRecord record(list, lighting, graphics.video, casters.revision());
+        auto painted = paintedViews.find(view);
+        if (painted != paintedViews.end() && painted->second.record == record && painted->second.canvas == &target) {
+            continue;
+        }
+        paintedViews.insert_or_assign(view, PaintedView{std::move(record), &target});
         store.viewInProgress = view;
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
         paintCamera(list, target, 1);

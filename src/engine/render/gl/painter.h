@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/render/gl/flat_painter.h"
 #include "engine/render/gl/mesh_painter.h"
 #include "engine/render/gl/sky_painter.h"
+#include "engine/render/gl/view_record.h"
 #include "engine/render/graphics.h"
 
 namespace engine {
@@ -43,7 +45,12 @@ private:
     SkyPainter sky;
     std::optional<gl::Canvas> canvas;
     std::optional<gl::Surface> depthCopy;
-    Vec2 depthWindow{0, 1};  ///< The current camera's.
+    struct PaintedView {
+        ViewRecord record;
+        const gl::Canvas* canvas;
+    };
+    std::map<std::string, PaintedView> paintedViews;  ///< What each view showed when it was last painted.
+    Vec2 depthWindow{0, 1};                           ///< The current camera's.
 };
 
 }  // namespace engine

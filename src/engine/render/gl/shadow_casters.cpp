@@ -41,6 +41,7 @@ void ShadowCasters::redraw(View& view, const Mat4& toClip, std::vector<Stamp> st
     bool stillChanged = toClip != view.toClip || still != view.still;
     if (!stillChanged && moving == view.moving) return;
 
+    ++redrawn;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     if (moving.empty()) {

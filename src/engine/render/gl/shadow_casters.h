@@ -34,6 +34,8 @@ public:
     void clear();
 
     const std::vector<MeshDraw>& all() const { return casters; }
+    /// Counts the times that a map was drawn anew.
+    int revision() const { return redrawn; }
     bool settled(const MeshDraw& caster) const;
     /// Depth as seen through `toClip`, into the bound framebuffer.
     void draw(const std::vector<Stamp>& stamps, const Mat4& toClip);
@@ -66,6 +68,7 @@ private:
     gl::Program solid, cutout;
     std::vector<MeshDraw> casters;
     std::unordered_map<const void*, Motion> motions;
+    int redrawn = 0;
 };
 
 }  // namespace engine
