@@ -11,6 +11,18 @@ constexpr int mostPixelLamps = Lighting::mostPixelLamps;
 constexpr float steadyBounce = 0.14f;
 constexpr int picturesKeptUnseen = 1200;
 
+/// Lamps' light changes slowly across a mesh: a held weapon that sways by less than this keeps the light of its
+/// corners, which spares working it out again in every picture.
+constexpr float unseenSway = 0.01f;  // Metres, and the same share of a metre along each axis, about half a degree.
+
+bool movedToShow(const Mat4& from, const Mat4& to) {
+    for (int column = 0; column < 4; ++column) {
+        Vec3 change = glm::abs(Vec3(to[column]) - Vec3(from[column]));
+        if (std::max({change.x, change.y, change.z}) > unseenSway) return true;
+    }
+    return false;
+}
+
 void setState(const MeshDraw& draw) {
     const Material& material = *draw.material;
     gl::setEnabled(GL_CULL_FACE, !material.twoSided);
@@ -36,9 +48,11 @@ MeshPainter::Variant::Variant(const Features& features)
 
 void MeshPainter::beginPicture() {
     rehearsed = ++picture == 1;
-    std::erase_if(litMeshes, [&](const auto& entry) {
+    auto stale = [&](const auto& entry) {
         return entry.second.batch.expired() || picture - entry.second.lastPicture > picturesKeptUnseen;
-    });
+    };
+    std::erase_if(litMeshes, stale);
+    std::erase_if(sunFacings, stale);
 }
 
 void MeshPainter::beginView(const Mat4& viewToClip, Vec3 viewEye) {
@@ -55,7 +69,7 @@ void MeshPainter::draw(const MeshDraw& draw) {
     if (material.texture) store.bind(material.texture.get(), Sampling::of(material, video));
     setState(draw);
 
-    Features features = featuresOf(material);
+    Features features = featuresOf(draw);
     rehearseFlash(features, draw);
     useVariant(features, draw);
     mesh.draw();
@@ -89,7 +103,7 @@ GLuint MeshPainter::litLayout(const MeshDraw& draw, const GpuMesh& mesh) {
         gl::setAttribute(4, 3, GL_FLOAT, sizeof(CornerLight), offsetof(CornerLight, light));
         gl::setAttribute(5, 3, GL_FLOAT, sizeof(CornerLight), offsetof(CornerLight, towards));
     }
-    bool steadyChanged = isNew || lit.toWorld != draw.toWorld || lit.steadyLamps != steadyLamps;
+    bool steadyChanged = isNew || movedToShow(lit.toWorld, draw.toWorld) || lit.steadyLamps != steadyLamps;
     if (!steadyChanged && lit.liveLamps == cornerLamps) return lit.layout;
 
     const Mesh& corners = draw.batch->mesh;
@@ -107,7 +121,8 @@ GLuint MeshPainter::litLayout(const MeshDraw& draw, const GpuMesh& mesh) {
     return lit.layout;
 }
 
-MeshPainter::Features MeshPainter::featuresOf(const Material& material) const {
+MeshPainter::Features MeshPainter::featuresOf(const MeshDraw& draw) {
+    const Material& material = *draw.material;
     Features features{};
     features.textured = static_cast<bool>(material.texture);
     features.cutout = material.blend == Material::Blend::Cutout;
@@ -118,12 +133,28 @@ MeshPainter::Features MeshPainter::featuresOf(const Material& material) const {
     features.glossy = material.gloss >= Material::visibleGloss || material.metal > 0;
     features.twoSided = material.twoSided;
     features.sun = features.glossy && lighting.hasSun();
-    features.cascades = shadows.cascadeCount();
+    // Where the sun cannot reach, or no cascade, the sun's light is the same with or without a look at the map.
+    bool sunMatters = features.twoSided || (shadows.covers(draw.bounds) && facesSun(draw));
+    features.cascades = sunMatters ? shadows.cascadeCount() : 0;
     features.lamps =
         *std::lower_bound(std::begin(lampCounts), std::end(lampCounts), static_cast<int>(pixelLamps.size()));
     features.lampShadows = lampShadows.shadowedCount(pixelLamps);
     features.softShadows = (features.cascades > 0 || features.lampShadows > 0) && video.shadows == ShadowMode::Soft;
     return features;
+}
+
+bool MeshPainter::facesSun(const MeshDraw& draw) {
+    SunFacing& facing = sunFacings[{draw.owner, draw.batch}];
+    facing.lastPicture = picture;
+    if (facing.batch.expired() || facing.toWorld != draw.toWorld || facing.toSun != lighting.toSun) {
+        facing = {draw.batch->weak_from_this(), draw.toWorld, lighting.toSun, false, picture};
+        glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.toWorld)));
+        const auto& corners = draw.batch->mesh.vertices;
+        facing.faces = std::any_of(corners.begin(), corners.end(), [&](const Vertex& corner) {
+            return glm::dot(normalToWorld * corner.normal, lighting.toSun) > 0;
+        });
+    }
+    return facing.faces;
 }
 
 /// Drivers finish a shader when it first draws. Doing that beforehand, one in each picture, spares the first muzzle

@@ -44,9 +44,19 @@ private:
         int lastPicture = 0;
     };
 
+    /// Whether the sun lights any corner of the draw.
+    struct SunFacing {
+        std::weak_ptr<const Model::Batch> batch;
+        Mat4 toWorld;
+        Vec3 toSun;
+        bool faces = false;
+        int lastPicture = 0;
+    };
+
     void chooseLamps(const MeshDraw& draw);
+    bool facesSun(const MeshDraw& draw);
     GLuint litLayout(const MeshDraw& draw, const GpuMesh& mesh);
-    Features featuresOf(const Material& material) const;
+    Features featuresOf(const MeshDraw& draw);
     void useVariant(const Features& features, const MeshDraw& draw);
     void setViewUniforms(gl::Program& program) const;
     void setLampUniforms(gl::Program& program, const Features& features) const;
@@ -60,6 +70,7 @@ private:
 
     std::map<Features, Variant> variants;
     std::map<std::pair<const void*, const Model::Batch*>, LitMesh> litMeshes;
+    std::map<std::pair<const void*, const Model::Batch*>, SunFacing> sunFacings;
     std::vector<Lamp> steadyLamps, cornerLamps, pixelLamps;  ///< Of the draw in hand.
     Mat4 worldToClip;
     Vec3 eye;

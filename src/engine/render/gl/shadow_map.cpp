@@ -84,6 +84,16 @@ void ShadowMap::updateCascade(int index, ShadowCasters& casters, LayerMask layer
                      Vec2i(side));
 }
 
+bool ShadowMap::covers(const Bounds& bounds) const {
+    if (cascades.empty()) return false;
+    // The shaders fade the last cascade's shadows out from 0.89 of its radius to 0.99.
+    const Cascade& last = cascades.back();
+    Bounds seen = bounds.transformed(worldToShadow);
+    Vec2 low = Vec2(seen.min) - last.centre, high = Vec2(seen.max) - last.centre;
+    float reach = 0.98f * last.radius;
+    return low.x < reach && high.x > -reach && low.y < reach && high.y > -reach;
+}
+
 void ShadowMap::setUniforms(gl::Program& program) const {
     if (cascades.empty()) return;
     Vec3 places[mostCascades];

@@ -20,6 +20,8 @@ public:
     void switchOff();
 
     int cascadeCount() const { return static_cast<int>(cascades.size()); }
+    /// Whether any of the box lies within the cascades, short of where their shadows have faded out.
+    bool covers(const Bounds& bounds) const;
     void setUniforms(gl::Program& program) const;
 
 private:
