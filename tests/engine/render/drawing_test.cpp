@@ -123,6 +123,17 @@ TEST_F(Drawing, APixelLampCastsTheShadowOfWhatStandsInItsLightAsTheSettingsAllow
     EXPECT_NEAR(seenAt({-4, 0, 0}).r, lit, 2);
 }
 
+TEST_F(Drawing, EachOfThePixelLampsCastsItsOwnShadows) {
+    addFloorUnderEye();
+    load(R"(
+- {name: West, position: [-8, 4, 0], components: [Light: {range: 14}]}
+- {name: East, position: [8, 4, 0], components: [Light: {range: 14}]}
+- {name: West Crate, position: [-6, 2, 0], components: [MeshRenderer: {parts: [{box: 1}]}]}
+- {name: East Crate, position: [6, 2, 0], components: [MeshRenderer: {parts: [{box: 1}]}]})");
+    video().pixelLights = 2;
+    for (float x : {-3.0f, 3.0f}) EXPECT_LT(seenAt({x, 0, 0}).r, seenAt({x, 0, -3}).r - 20) << x;
+}
+
 TEST_F(Drawing, TheTopSpriteWinsAndAFlipMirrorsIt) {
     addEye();
     load(R"(

@@ -54,20 +54,25 @@ void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelL
     glEnable(GL_SCISSOR_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(video.shadows == ShadowMode::Soft ? 2.4f : 1.6f, 2);
-    int units = 0;
+    std::vector<Cube*> casting;
     for (const Lamp& lamp : pixelLamps) {
-        if (!lamp.castsShadows || units == mostLamps) continue;
+        if (!lamp.castsShadows || casting.size() == mostLamps) continue;
         Cube& cube = cubeOf(lamp, side);
         updateCube(cube, casters);
-        cube.unit = gl::LampShadowUnit + units++;
         cube.lastPicture = picture;
+        casting.push_back(&cube);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
+    // Bound only now: making a cube binds it, on whichever unit is active.
+    for (std::size_t i = 0; i < casting.size(); ++i) {
+        Cube& cube = *casting[i];
+        cube.unit = gl::LampShadowUnit + static_cast<int>(i);
         glActiveTexture(GL_TEXTURE0 + cube.unit);
         glBindTexture(GL_TEXTURE_CUBE_MAP, cube.full.texture);
         glBindSampler(cube.unit, comparing);
     }
     glActiveTexture(GL_TEXTURE0 + gl::PictureUnit);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_SCISSOR_TEST);
 
     std::erase_if(cubes, [&](const auto& cube) { return picture - cube->lastPicture > picturesKept; });
     if (cubes.size() > cubesKept) {
