@@ -107,6 +107,19 @@ TEST_F(Characters, ActsEndWhenRepeatedOrUnknown) {
     }
 }
 
+TEST_F(Characters, AnActCutByAWalkOrATurnInItsFirstFrameStillEnds) {
+    Character* characters[] = {&get<Player_PF>("Walker"), &addClerk("")};
+    for (Character* character : characters) {
+        for (bool walk : {true, false}) {
+            character->doAct(1, false);
+            walk ? character->goToPosition(object("A"), false) : character->lookToPosition(object("D"), false);
+            EXPECT_TRUE(driver().until([&] { return character->actFinished; }, 3)) << character->object().name;
+            EXPECT_FALSE(character->isActing);
+            character->stop(true);
+        }
+    }
+}
+
 TEST_F(Characters, TheShopSceneEndsWithOrWithoutTheItem) {
     load(R"(- {name: Perfume, active: false}
 - {name: Alarm, active: false}
