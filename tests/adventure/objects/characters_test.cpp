@@ -64,6 +64,22 @@ TEST_F(Characters, ARouteVisitsItsWaypointsAndObeysItsTriggerPoints) {
     }
 }
 
+TEST_F(Characters, ATriggerPointThatStopsOrSendsAwayEndsTheRouteThere) {
+    NPC_PF& stopped = addClerk("navigateOnEnable: true, waypoints: [/A, /B], actingPoints: [-3], "
+                               "triggerPoints: [{stopNPC: true}]");
+    play("until Clerk:NPC_PF.isNavigating == false\nframes 2");
+    EXPECT_FALSE(stopped.isActing);
+    EXPECT_LT(glm::distance(stopped.object().position(), object("A").position()), 0.2f);
+
+    // A route that ends after one waypoint must not call off the walk that its trigger point began.
+    for (bool next : {false, true}) {
+        NPC_PF& sent = addClerk("waypoints: [/A, /B], triggerPoints: [{goToPositon: true, positionPoint: /C}]");
+        next ? sent.navigateNextWaypoint(true) : sent.goToWaypoint(0, true);
+        settle([&] { return glm::distance(sent.object().position(), object("C").position()) < 0.2f; }, 15);
+        EXPECT_FALSE(sent.isNavigating);
+    }
+}
+
 TEST_F(Characters, TheWalkerFollowsARouteToo) {
     Player_PF& walker = get<Player_PF>("Walker");
     walker.waypoints = {object("A"), object("B")};
