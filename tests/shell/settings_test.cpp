@@ -1,9 +1,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/video.h"
 #include "engine/storage/preferences.h"
+#include "shell/actions_block.h"
+#include "shell/game/control_0.h"
 #include "shell/language/string_data_base.h"
 #include "shell/language/translated.h"
 #include "shell/settings/inputs.h"
+#include "shell/settings/settings_control.h"
 #include "shell/shell_test.h"
 
 using namespace engine;
@@ -55,6 +58,20 @@ expect Inputs.R == R
 expect Inputs.invertMouse == false
 call SettingsControl.instance.resetToDefault 0
 expect StringDataBase.current.currentLanguage == Portugues)");
+}
+
+TEST_F(Settings, AKeyPressedIntoTheRebindingPromptOnlyRebinds) {
+    play("key Escape\nclick \"Pause Menu/Panel/Options\"\nclick \"Controls Tab\"");
+    const bool crossHair = SettingsControl::showCrossHair, cursorLocked = Control_0::cursorLocked;
+    for (const char* key : {"C", "F2", "F1"}) {
+        play(fmt::format("click \"Slot R/Key\"\nkey {}\nexpect Inputs.R == {}", key, key));
+        EXPECT_EQ(SettingsControl::showCrossHair, crossHair) << key;
+        EXPECT_EQ(Control_0::cursorLocked, cursorLocked) << key;
+        EXPECT_FALSE(platform().quitting()) << key;
+        EXPECT_TRUE(isShown(SettingsControl::instance->settingsPanel)) << key;
+    }
+    play("key C");
+    EXPECT_NE(SettingsControl::showCrossHair, crossHair);
 }
 
 TEST_F(Settings, SettingsThatCannotBeWrittenAreSaidToBeLostAndTheOldOnesStay) {

@@ -212,15 +212,26 @@ void InputGuiButton::describe(Type<InputGuiButton>& type) {
     type.members<&T::current, &T::keyString, &T::guiKeyText, &T::onClickButton, &T::setCurrent>();
 }
 
+// The keys pressed into the panel do nothing else: F1 would quit, C switch the crosshair, a click press a button.
 void PressInputKey::onEnable() {
     isListening = true;
+    input::captureKeys(true);
     GuiSound::play(UiSound::Page);
 }
 
+void PressInputKey::onDisable() {
+    stop();
+}
+
+void PressInputKey::stop() {
+    isListening = false;
+    input::captureKeys(false);
+}
+
 void PressInputKey::onFrame() {
-    if (!isListening || !input::anyPressed()) return;
+    if (!isListening || !input::anyPressedOnDevice()) return;
     for (Key key : allKeys()) {
-        if (!input::held(key)) continue;
+        if (!input::heldOnDevice(key)) continue;
         stop();
         if (key == Key::Escape) return GuiSound::playHover();
         GuiSound::playClick();

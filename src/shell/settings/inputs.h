@@ -101,12 +101,13 @@ class PressInputKey : public engine::Component {
 public:
     bool isListening = false;
 
-    void stop() { isListening = false; }
+    void stop();
 
     static void describe(engine::Type<PressInputKey>& type);
 
 private:
     void onEnable() override;
+    void onDisable() override;
     void onFrame() override;
     void onLateFrame() override;
 };

@@ -65,8 +65,9 @@ TEST_F(Characters, ARouteVisitsItsWaypointsAndObeysItsTriggerPoints) {
 }
 
 TEST_F(Characters, ATriggerPointThatStopsOrSendsAwayEndsTheRouteThere) {
-    NPC_PF& stopped = addClerk("navigateOnEnable: true, waypoints: [/A, /B], actingPoints: [-3], "
-                               "triggerPoints: [{stopNPC: true}]");
+    NPC_PF& stopped = addClerk(
+        "navigateOnEnable: true, waypoints: [/A, /B], actingPoints: [-3], "
+        "triggerPoints: [{stopNPC: true}]");
     play("until Clerk:NPC_PF.isNavigating == false\nframes 2");
     EXPECT_FALSE(stopped.isActing);
     EXPECT_LT(glm::distance(stopped.object().position(), object("A").position()), 0.2f);
