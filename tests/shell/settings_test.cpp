@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/video.h"
+#include "engine/scene/describe/type_info.h"
 #include "engine/storage/preferences.h"
 #include "shell/actions_block.h"
 #include "shell/game/control_0.h"
@@ -122,6 +123,20 @@ TEST_F(Settings, TextsFollowTheLanguageAndFallBackToEnglish) {
 
     play("expect Flag:SpriteRenderer.sprite == shell/emblem\ncall SpriteLanguage.updateAllSprites");
     play("expect Flag:SpriteRenderer.sprite == shell/studio");
+}
+
+TEST_F(Settings, ScriptsReachTheTextsAndTheKeyNames) {
+    const std::tuple<const char*, const char*, Value, std::string> cases[] = {
+        {"StringDataBase", "getString", 12, "Game Saved"},
+        {"StringDataBase", "getString", "12/anything", "Game Saved"},
+        {"StringDataBase", "getStringSplit", "one/um", "one"},
+        {"Inputs", "formatKeyString", "Mouse1", "Mouse Right"},
+    };
+    for (const auto& [type, operation, argument, result] : cases) {
+        const Operation* described = findType(type)->operation(operation, 1);
+        ASSERT_NE(described, nullptr) << type << "." << operation;
+        EXPECT_EQ(described->call(nullptr, {argument}).toText(), result) << type << "." << operation;
+    }
 }
 
 TEST_F(Settings, APanelCanCaptureItsTextsAndRegisterItself) {

@@ -185,13 +185,15 @@ void Inputs::describe(Type<Inputs>& type) {
                  &Space, &LeftControl, &RightControl, &LeftShift, &RightShift, &E, &F, &G, &H, &L, &O, &Q, &R, &T, &K,
                  &C, &I, &Tab, &Return, &Backspace, &Plus, &Minus, &KeypadEnter, &KeypadMinus, &KeypadPlus, &Equals,
                  &Escape, &Menu, &Pause, &F4, &F5, &F7, &F9>();
-    type.members<&instance, &firstTimeSettings, &invertMouse, &smoothMode, &mouseSensibility, &dualStickMode,
-                 &Inputs::inputPanel, &Inputs::pressKey_Panel, &Inputs::guiButtons, &Inputs::invertMouseToggle,
-                 &Inputs::invertLookToggle, &Inputs::smoothModeToggle, &Inputs::smoothPCModeToggle,
-                 &Inputs::dualStickModeToggle, &Inputs::mouseSensSlider, &Inputs::lookSensSlider>();
-    type.members<&Inputs::init, &Inputs::resetToDefault, &Inputs::click_Controls, &Inputs::click_ResetToDefault,
-                 &Inputs::listenToKey, &Inputs::setInvertMouse, &Inputs::setSmoothMode, &Inputs::setMouseSensitivity,
-                 &Inputs::setDualStickMode>();
+    type.members<&instance, &firstTimeSettings, &axisX, &axisY, &axisW, &invertMouse, &smoothMode, &mouseSensibility,
+                 &dualStickMode, &sensFactor, &Inputs::inputPanel, &Inputs::pressKey_Panel, &Inputs::guiButtons,
+                 &Inputs::invertMouseToggle, &Inputs::invertLookToggle, &Inputs::smoothModeToggle,
+                 &Inputs::smoothPCModeToggle, &Inputs::dualStickModeToggle, &Inputs::mouseSensSlider,
+                 &Inputs::lookSensSlider>();
+    type.members<&Inputs::init, &Inputs::defaultKeyMapping, &Inputs::loadKey, &Inputs::saveKey, &Inputs::updateGui,
+                 &Inputs::updateGui2, &Inputs::formatKeyString, &Inputs::resetToDefault, &Inputs::click_Controls,
+                 &Inputs::click_ResetToDefault, &Inputs::listenToKey, &Inputs::setInvertMouse, &Inputs::setSmoothMode,
+                 &Inputs::setMouseSensitivity, &Inputs::setDualStickMode>();
 }
 
 void InputGuiButton::onClickButton() {

@@ -234,7 +234,7 @@ void ActionSequence::describe(Type<ActionSequence>& type) {
                  &T::agentAct, &T::agentGoToWaypoint, &T::agentlookTo, &T::agentGoToPos, &T::agentSetPos>();
     type.members<&T::disableObjs, &T::enableObjs, &T::toggleObjs, &T::removeInvObjs, &T::addInvObjs, &T::invLastPage,
                  &T::invAutoSelect, &T::sendTrigger, &T::triggerTargets, &T::sendObjCustom, &T::runObjCustom,
-                 &T::argument, &T::sendMsgCustom, &T::callDialog, &T::Dialog_Num>();
+                 &T::argument, &T::sendMsgCustom, &T::callDialog, &T::Dialog_Num, &T::waitPathLook>();
     type.members<&T::animator, &T::updateAnimOnEnable, &T::disableAnim, &T::toggleAnim, &T::setTrueAnim,
                  &T::setFalseAnim, &T::boolString, &T::boolAnim>();
     type.members<&T::useStringDataBase, &T::useSplitMode, &T::singleMsgs, &T::narrator, &T::typeEffect, &T::forceWait,

@@ -224,5 +224,7 @@ void Obj_Control::describe(Type<Obj_Control>& type) {
                  &T::Inventario_Refresh, &T::InvLastPage, &T::Inventory_PageNext, &T::Inventory_PagePrev,
                  &T::invAutoSelect, &T::openInventory, &T::closeInventory, &T::toggleInventory, &T::Obj_Combine>();
     type.members<&T::Inspect_On, &T::Inspect_Off, &T::Inspect_OnOff, &T::Inspect_Refresh, &T::Inspect_PageNext,
-                 &T::Inspect_PagePrev>();
+                 &T::Inspect_PagePrev, &T::InspectLevel_On>();
+    type.members<&T::setTargetObj, &T::setTargetAction, &T::clearTargetAction, &T::setTargetTrigger,
+                 &T::clearTargetTrigger>();
 }
