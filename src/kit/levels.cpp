@@ -179,6 +179,9 @@ void LevelControl::describe(Type<LevelControl>& type) {
                  &T::levels, &T::skipFade, &T::initialize, &T::clear, &T::debugLoadLevel, &T::resetLevels,
                  &T::resetWorlds, &T::resetAll, &T::resetAllExcept, &T::loadLevelIndex, &T::loadLevelTarget,
                  &T::getLevels>();
+    // The move to a level node takes two arguments as the move by number does, so it is reached as `loadLevelTarget`.
+    type.member<static_cast<void (*)(int, int, bool)>(&T::loadLevel)>("loadLevel");
+    type.member<static_cast<void (*)(int, bool)>(&T::loadLevel)>("loadLevel");
 }
 
 void LevelNavPanel::onWake() {

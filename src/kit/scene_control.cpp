@@ -128,6 +128,9 @@ void SceneControl::describe(Type<SceneControl>& type) {
                  &T::loadDelay, &T::loadFade, &T::showLoading, &T::loading, &T::fade, &T::lastTimeScale>();
     type.members<&T::loadScene, &T::debugLoadScene, &T::debugLoadScene2, &T::fadeOutScreen, &T::fadeInScreen,
                  &T::setOutScreen, &T::setInScreen>();
+    using Full = bool (*)(int, int, int, ScreenFadeMode, LoadingMode);
+    type.member<static_cast<Full>(&T::LoadScene)>("LoadScene", {"Default", "Default"});
+    type.member<static_cast<bool (*)(int, ScreenFadeMode)>(&T::LoadScene)>("LoadScene", {"Default"});
 }
 
 void SceneLoad::receive(Receiver event) {

@@ -83,4 +83,7 @@ void ScreenFade::describe(Type<ScreenFade>& type) {
     type.members<&T::current, &T::isFading, &T::fadeCanvasGroup, &T::loadingPanel, &T::savingPanel, &T::showLoading,
                  &T::showSaving, &T::fadeOutScreen, &T::fadeInScreen, &T::setOut, &T::setIn, &T::setOutScreen,
                  &T::setInScreen>();
+    type.member<static_cast<void (T::*)(float, bool, bool)>(&T::FadeOut)>("FadeOut");
+    type.member<static_cast<void (T::*)(bool, bool)>(&T::FadeOut)>("FadeOut");
+    type.member<&T::FadeIn>("FadeIn", {T::usualSpeed});
 }

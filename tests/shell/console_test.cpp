@@ -77,3 +77,24 @@ TEST_F(Console, AFlashStartsWhenItsLineIsQueuedAndEasesBackAfterFourSeconds) {
     seconds(5);
     EXPECT_EQ(flash.Imagem->color, flash.Cor_0);
 }
+
+TEST_F(Console, ScriptsAndMessagesReachTheShorthands) {
+    play(R"(
+call Console_Msg.showMsg "for a second" 0 1
+expect Console_Msg.instance.console_msg.text == "for a second"
+seconds 1.1
+expect Console_Msg.instance.isShowing == false
+call Console_Msg.showMsgSeq first 0 1
+call Console_Msg.typeMsgSeq second
+expect Console_Msg.instance.console_msg.text == first
+seconds 1.1
+expect Console_Msg.instance.console_msg.text != second
+seconds 0.5
+expect Console_Msg.instance.console_msg.text == second
+call Console_Msg.typeMsg typed
+expect Console_Msg.instance.console_msg.text == ""
+send Console showMsg "by message"
+expect Console_Msg.instance.console_msg.text == "by message"
+call Console_Msg.showMsg
+expect Console_Msg.instance.console_msg.text == "")");
+}

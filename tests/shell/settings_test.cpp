@@ -1,9 +1,13 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/video.h"
+#include "engine/scene/describe/type_info.h"
 #include "engine/storage/preferences.h"
+#include "shell/actions_block.h"
+#include "shell/game/control_0.h"
 #include "shell/language/string_data_base.h"
 #include "shell/language/translated.h"
 #include "shell/settings/inputs.h"
+#include "shell/settings/settings_control.h"
 #include "shell/shell_test.h"
 
 using namespace engine;
@@ -57,6 +61,20 @@ call SettingsControl.instance.resetToDefault 0
 expect StringDataBase.current.currentLanguage == Portugues)");
 }
 
+TEST_F(Settings, AKeyPressedIntoTheRebindingPromptOnlyRebinds) {
+    play("key Escape\nclick \"Pause Menu/Panel/Options\"\nclick \"Controls Tab\"");
+    const bool crossHair = SettingsControl::showCrossHair, cursorLocked = Control_0::cursorLocked;
+    for (const char* key : {"C", "F2", "F1"}) {
+        play(fmt::format("click \"Slot R/Key\"\nkey {}\nexpect Inputs.R == {}", key, key));
+        EXPECT_EQ(SettingsControl::showCrossHair, crossHair) << key;
+        EXPECT_EQ(Control_0::cursorLocked, cursorLocked) << key;
+        EXPECT_FALSE(platform().quitting()) << key;
+        EXPECT_TRUE(isShown(SettingsControl::instance->settingsPanel)) << key;
+    }
+    play("key C");
+    EXPECT_NE(SettingsControl::showCrossHair, crossHair);
+}
+
 TEST_F(Settings, SettingsThatCannotBeWrittenAreSaidToBeLostAndTheOldOnesStay) {
     play("key Escape\nclick \"Pause Menu/Panel/Options\"\nclick \"Mute Music\"");
     failWritesAt(WriteStep::Create);
@@ -105,6 +123,20 @@ TEST_F(Settings, TextsFollowTheLanguageAndFallBackToEnglish) {
 
     play("expect Flag:SpriteRenderer.sprite == shell/emblem\ncall SpriteLanguage.updateAllSprites");
     play("expect Flag:SpriteRenderer.sprite == shell/studio");
+}
+
+TEST_F(Settings, ScriptsReachTheTextsAndTheKeyNames) {
+    const std::tuple<const char*, const char*, Value, std::string> cases[] = {
+        {"StringDataBase", "getString", 12, "Game Saved"},
+        {"StringDataBase", "getString", "12/anything", "Game Saved"},
+        {"StringDataBase", "getStringSplit", "one/um", "one"},
+        {"Inputs", "formatKeyString", "Mouse1", "Mouse Right"},
+    };
+    for (const auto& [type, operation, argument, result] : cases) {
+        const Operation* described = findType(type)->operation(operation, 1);
+        ASSERT_NE(described, nullptr) << type << "." << operation;
+        EXPECT_EQ(described->call(nullptr, {argument}).toText(), result) << type << "." << operation;
+    }
 }
 
 TEST_F(Settings, APanelCanCaptureItsTextsAndRegisterItself) {

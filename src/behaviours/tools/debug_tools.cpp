@@ -129,6 +129,8 @@ void SndPlayer::describe(Type<SndPlayer>& type) {
     type.members<&T::current, &T::som, &T::mute, &T::volume, &T::sounds, &T::checkIsMute, &T::enterGuiSnd,
                  &T::clickGuiSnd, &T::effectSnd, &T::indexSnd, &T::playHover, &T::playClick, &T::playEffect>();
     type.member<&T::playClip>("playClip", {1});
+    type.member<static_cast<void (*)(int)>(&T::play)>("play");
+    type.member<static_cast<void (*)(const AudioClipRef&, float)>(&T::play)>("play", {1});
 }
 
 void DebugValuesAmmo::describe(Type<DebugValuesAmmo>& type) {

@@ -48,6 +48,7 @@ float eitherHeld(Key key, Key other) {
 }  // namespace
 
 void InputState::beginFrame(const std::vector<InputEvent>& events) {
+    captured &= held;
     pressed.reset();
     released.reset();
     mouseMotion = wheel = Vec2(0);
@@ -100,6 +101,7 @@ void InputState::setKey(Key key, bool down) {
     auto code = static_cast<std::size_t>(key);
     held[code] = down;
     (down ? pressed : released)[code] = true;
+    if (down && capturing) captured[code] = true;
 }
 
 void InputState::letGoOfEverything() {
@@ -110,34 +112,54 @@ void InputState::letGoOfEverything() {
 }
 
 namespace input {
+namespace {
+
+std::bitset<keyCodeLimit> uncaptured(const std::bitset<keyCodeLimit>& keys) {
+    return keys & ~world().input.captured;
+}
+
+}  // namespace
 
 // A tap that is over within one frame still counts as held in that frame.
 bool held(Key key) {
-    return isSet(world().input.held, key) || pressed(key);
+    return isSet(uncaptured(world().input.held), key) || pressed(key);
 }
 
 bool pressed(Key key) {
-    return isSet(world().input.pressed, key);
+    return isSet(uncaptured(world().input.pressed), key);
 }
 
 bool released(Key key) {
-    return isSet(world().input.released, key);
+    return isSet(uncaptured(world().input.released), key);
 }
 
 bool anyHeld() {
-    return world().input.held.any() || anyPressed();
+    return uncaptured(world().input.held).any() || anyPressed();
 }
 
 bool anyPressed() {
-    return world().input.pressed.any();
+    return uncaptured(world().input.pressed).any();
 }
 
 bool buttonHeld(std::string_view name) {
-    return isButtonSet(world().input.held, name) || buttonPressed(name);
+    return isButtonSet(uncaptured(world().input.held), name) || buttonPressed(name);
 }
 
 bool buttonPressed(std::string_view name) {
-    return isButtonSet(world().input.pressed, name);
+    return isButtonSet(uncaptured(world().input.pressed), name);
+}
+
+void captureKeys(bool on) {
+    world().input.capturing = on;
+}
+
+bool heldOnDevice(Key key) {
+    const InputState& state = world().input;
+    return isSet(state.held, key) || isSet(state.pressed, key);
+}
+
+bool anyPressedOnDevice() {
+    return world().input.pressed.any();
 }
 
 float axis(std::string_view name) {

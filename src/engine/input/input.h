@@ -46,6 +46,9 @@ public:
     void beginFrame(const std::vector<InputEvent>& events);
 
     std::bitset<keyCodeLimit> held, pressed, released;
+    /// Keys that went down while `capturing`. The queries read them as up until they have been let go.
+    std::bitset<keyCodeLimit> captured;
+    bool capturing = false;
     Vec2 mousePosition, mouseMotion, wheel;
     std::vector<Touch> touches;
     bool focused = true;
@@ -74,6 +77,13 @@ bool buttonHeld(std::string_view name);
 bool buttonPressed(std::string_view name);
 /// "Mouse X" and "Mouse Y" (0.1 per pixel), "Mouse ScrollWheel" (0.1 per notch), "Horizontal" and "Vertical".
 float axis(std::string_view name);
+
+/// While on, the keys that go down belong to the caller alone, as a prompt for a key needs: all the queries above,
+/// and the pointer, read them as up until they are let go, even when that is after the capture ended.
+void captureKeys(bool on);
+/// What the devices do, captured keys included.
+bool heldOnDevice(Key key);
+bool anyPressedOnDevice();
 
 Vec2 mousePosition();  ///< Pixels from the bottom left.
 Vec2 wheel();          ///< Notches in this frame.

@@ -249,5 +249,5 @@ void JigSawPiece::describe(Type<JigSawPiece>& type) {
                  &T::conectRightTo, &T::conectedUp, &T::conectedDown, &T::conectedLeft, &T::conectedRight, &T::centerOk,
                  &T::upOk, &T::downOk, &T::leftOk, &T::rightOk, &T::conectedPieces, &T::verifyRotateSnap, &T::skipClick,
                  &T::adjustY, &T::resetPiece, &T::snapRelativeTo, &T::rotatePiece, &T::turnOffColliders,
-                 &T::turnOnColliders, &T::refreshColliders>();
+                 &T::turnOnColliders, &T::refreshColliders, &T::edgeContactEnter, &T::edgeContactExit>();
 }

@@ -218,6 +218,17 @@ void Console_Msg::describe(Type<Console_Msg>& type) {
     type.member<&T::setSkipTime>("setSkipTime", {-1});
     type.members<&T::resetSkipTime, &T::Skip, &T::SkipAll, &T::clearAll, &T::toggleTypeSound, &T::Msg_Debug,
                  &T::Msg_Debug2, &T::Msg_Debug3, &T::isShowingMsg>();
+
+    // A call with a number of arguments that no form takes goes to the first, so that is the one whose third argument
+    // is the time.
+    using Timed = void (*)(const std::string&, int, float, bool, int);
+    using Full = void (*)(const std::string&, int, bool, bool, float, int);
+    type.member<static_cast<Timed>(&T::showMsg)>("showMsg", {0, 0, false, Flash::None});
+    type.member<static_cast<void (*)()>(&T::showMsg)>("showMsg");
+    type.member<static_cast<Full>(&T::showMsg)>("showMsg", {false, false, 0, Flash::None});
+    type.member<&T::showMsgSeq>("showMsgSeq", {0, 0, Flash::None});
+    type.member<&T::typeMsgSeq>("typeMsgSeq", {0, 0, Flash::None});
+    type.member<&T::typeMsg>("typeMsg", {0, 0, Flash::None});
 }
 
 void ZIRO::onWake() {

@@ -74,6 +74,7 @@ Routine Fade_Tela::FadePiscando() {
 
 void Fade_Tela::describe(Type<Fade_Tela>& type) {
     using T = Fade_Tela;
-    type.members<&T::cv, &T::cv_preto, &T::running, &T::FadePiscar, &T::FadeBlack, &T::FadeWhite>();
+    type.members<&T::cv, &T::cv_preto, &T::running, &T::FadePiscar, &T::FadeBlack, &T::FadeWhite, &T::fadeInObj,
+                 &T::fadeOutObj, &T::FadePiscando>();
     type.member<&T::FadeOut>("FadeOut", {2}).member<&T::FadeIn>("FadeIn", {2});
 }

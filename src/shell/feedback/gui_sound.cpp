@@ -27,4 +27,7 @@ void GuiSound::describe(Type<GuiSound>& type) {
     type.members<&T::instance, &T::som, &T::volume, &T::sounds, &T::indexSnd, &T::enterGuiSnd, &T::clickGuiSnd,
                  &T::effectSnd>();
     type.member<&T::playClip>("playClip", {1});
+    type.member<static_cast<void (*)(int)>(&T::play)>("play");
+    type.member<static_cast<void (*)(const AudioClipRef&, float)>(&T::play)>("play", {1});
+    type.members<&T::playHover, &T::playClick, &T::playEffect>();
 }

@@ -240,7 +240,8 @@ void Gui_Control::describe(Type<Gui_Control>& type) {
                  &T::Inventory_PagePrev_dragging, &T::Inspect_PageNext, &T::Inspect_PagePrev, &T::Inspect_Off,
                  &T::toggleUseClassicCoinVerb>();
     type.members<&T::openMenu, &T::closeMenu, &T::click_menu, &T::click_play, &T::click_credits, &T::click_quit,
-                 &T::restartGame, &T::ShowSplash, &T::Init_First, &T::Init_Debug>();
+                 &T::restartGame, &T::ShowSplash, &T::Init_First, &T::Init_Debug, &T::Splash_routine>();
+    type.member<&T::InitFirst_routine>("InitFirst_routine", {false});
     type.members<&T::click_PlayContinue, &T::saveGame, &T::loadGame>();
 }
 

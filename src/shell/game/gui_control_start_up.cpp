@@ -26,7 +26,7 @@ constexpr float beforeFirstView = 0.35f;
 }  // namespace
 
 void Gui_Control::ShowSplash() {
-    start(Splash_routine());
+    start("Splash_routine", Splash_routine());
 }
 
 Routine Gui_Control::Splash_routine() {
@@ -94,7 +94,7 @@ Routine Gui_Control::showMainMenu() {
 }
 
 void Gui_Control::Init_First(bool continueGame) {
-    start(InitFirst_routine(continueGame));
+    start("InitFirst_routine", InitFirst_routine(continueGame));
 }
 
 Routine Gui_Control::InitFirst_routine(bool continueGame) {

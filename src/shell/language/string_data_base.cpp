@@ -70,4 +70,7 @@ void StringDataBase::describe(Type<StringDataBase>& type) {
     type.members<&T::current, &T::English, &T::Portugues, &T::tempString, &T::tempSplit, &T::currentLanguage,
                  &T::uptadeObjDataBase, &T::updateTalkDataBase, &T::updateGUI, &T::updateWepGUI, &T::stringGUIs,
                  &T::setLanguage, &T::createDataBase>();
+    // The text form reads a code given as a number too.
+    type.member<static_cast<std::string (*)(const std::string&)>(&T::getString)>("getString");
+    type.members<&T::getStringSplit>();
 }

@@ -185,13 +185,15 @@ void Inputs::describe(Type<Inputs>& type) {
                  &Space, &LeftControl, &RightControl, &LeftShift, &RightShift, &E, &F, &G, &H, &L, &O, &Q, &R, &T, &K,
                  &C, &I, &Tab, &Return, &Backspace, &Plus, &Minus, &KeypadEnter, &KeypadMinus, &KeypadPlus, &Equals,
                  &Escape, &Menu, &Pause, &F4, &F5, &F7, &F9>();
-    type.members<&instance, &firstTimeSettings, &invertMouse, &smoothMode, &mouseSensibility, &dualStickMode,
-                 &Inputs::inputPanel, &Inputs::pressKey_Panel, &Inputs::guiButtons, &Inputs::invertMouseToggle,
-                 &Inputs::invertLookToggle, &Inputs::smoothModeToggle, &Inputs::smoothPCModeToggle,
-                 &Inputs::dualStickModeToggle, &Inputs::mouseSensSlider, &Inputs::lookSensSlider>();
-    type.members<&Inputs::init, &Inputs::resetToDefault, &Inputs::click_Controls, &Inputs::click_ResetToDefault,
-                 &Inputs::listenToKey, &Inputs::setInvertMouse, &Inputs::setSmoothMode, &Inputs::setMouseSensitivity,
-                 &Inputs::setDualStickMode>();
+    type.members<&instance, &firstTimeSettings, &axisX, &axisY, &axisW, &invertMouse, &smoothMode, &mouseSensibility,
+                 &dualStickMode, &sensFactor, &Inputs::inputPanel, &Inputs::pressKey_Panel, &Inputs::guiButtons,
+                 &Inputs::invertMouseToggle, &Inputs::invertLookToggle, &Inputs::smoothModeToggle,
+                 &Inputs::smoothPCModeToggle, &Inputs::dualStickModeToggle, &Inputs::mouseSensSlider,
+                 &Inputs::lookSensSlider>();
+    type.members<&Inputs::init, &Inputs::defaultKeyMapping, &Inputs::loadKey, &Inputs::saveKey, &Inputs::updateGui,
+                 &Inputs::updateGui2, &Inputs::formatKeyString, &Inputs::resetToDefault, &Inputs::click_Controls,
+                 &Inputs::click_ResetToDefault, &Inputs::listenToKey, &Inputs::setInvertMouse, &Inputs::setSmoothMode,
+                 &Inputs::setMouseSensitivity, &Inputs::setDualStickMode>();
 }
 
 void InputGuiButton::onClickButton() {
@@ -212,15 +214,26 @@ void InputGuiButton::describe(Type<InputGuiButton>& type) {
     type.members<&T::current, &T::keyString, &T::guiKeyText, &T::onClickButton, &T::setCurrent>();
 }
 
+// The keys pressed into the panel do nothing else: F1 would quit, C switch the crosshair, a click press a button.
 void PressInputKey::onEnable() {
     isListening = true;
+    input::captureKeys(true);
     GuiSound::play(UiSound::Page);
 }
 
+void PressInputKey::onDisable() {
+    stop();
+}
+
+void PressInputKey::stop() {
+    isListening = false;
+    input::captureKeys(false);
+}
+
 void PressInputKey::onFrame() {
-    if (!isListening || !input::anyPressed()) return;
+    if (!isListening || !input::anyPressedOnDevice()) return;
     for (Key key : allKeys()) {
-        if (!input::held(key)) continue;
+        if (!input::heldOnDevice(key)) continue;
         stop();
         if (key == Key::Escape) return GuiSound::playHover();
         GuiSound::playClick();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/key.h"
 #include "engine/scene/component.h"
 
@@ -20,9 +22,8 @@ public:
     static inline engine::Ref<Inputs> instance;
     static inline bool firstTimeSettings = false;  ///< The slots are being set up, and make no clicks.
 
-    static constexpr const char* axisX = "Mouse X";
-    static constexpr const char* axisY = "Mouse Y";
-    static constexpr const char* axisW = "Mouse ScrollWheel";
+    // The platform's axes that the look and the inventory read.
+    static inline std::string axisX = "Mouse X", axisY = "Mouse Y", axisW = "Mouse ScrollWheel";
 
     static inline Key W = Key::W, UpArrow = Key::UpArrow, S = Key::S, DownArrow = Key::DownArrow;
     static inline Key A = Key::A, LeftArrow = Key::LeftArrow, D = Key::D, RightArrow = Key::RightArrow;
@@ -42,7 +43,7 @@ public:
     static inline bool smoothMode = true;
     static inline float mouseSensibility = 1;
     static inline bool dualStickMode = false;
-    static constexpr float sensFactor = 10;  ///< The sliders show the sensitivity times this.
+    static inline float sensFactor = 10;  ///< The sliders show the sensitivity times this.
 
     engine::Ref<engine::Object> inputPanel, pressKey_Panel;
     engine::List<engine::Ref<InputGuiButton>> guiButtons;  ///< Those under `inputPanel` when empty.
@@ -101,12 +102,13 @@ class PressInputKey : public engine::Component {
 public:
     bool isListening = false;
 
-    void stop() { isListening = false; }
+    void stop();
 
     static void describe(engine::Type<PressInputKey>& type);
 
 private:
     void onEnable() override;
+    void onDisable() override;
     void onFrame() override;
     void onLateFrame() override;
 };

@@ -242,7 +242,10 @@ void SettingsControl::describe(Type<SettingsControl>& type) {
     type.members<&T::instance, &T::firstTimeSettings, &T::android, &T::html5, &T::muteSound, &T::muteMusic,
                  &T::typeSound, &T::autoHideInv, &T::vSync, &T::floatingIcons, &T::showCrossHair, &T::verbSize,
                  &T::textureSize, &T::screenResolution, &T::shadowQuality, &T::antiAliasing, &T::masterVolume,
-                 &T::verbSizeDefault>();
+                 &T::muteSoundDefault, &T::muteMusicDefault, &T::typeSoundDefault, &T::autoHideInvDefault,
+                 &T::vSyncDefault, &T::floatingIconsDefault, &T::showCrossHairDefault, &T::verbSizeDefault,
+                 &T::textureSizeDefault, &T::screenResolutionDefault, &T::shadowQualityDefault, &T::antiAliasingDefault,
+                 &T::masterVolumeDefault>();
     type.members<&T::simulateAndroid, &T::settingsPanel, &T::audioPanel, &T::videoPanel, &T::inputPCPanel,
                  &T::otherPanel, &T::inputAndroidPanel, &T::languageSelectPanel, &T::portuguesSelect, &T::englishSelect,
                  &T::useCustomQuality, &T::useLanguage, &T::qualityName, &T::qualityIndex, &T::mainAudioSource,

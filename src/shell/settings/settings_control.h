@@ -25,13 +25,13 @@ public:
     static inline int verbSize = 2, textureSize = 0, screenResolution = 0, shadowQuality = 1, antiAliasing = 1;
     static inline float masterVolume = 1;
 
-    static constexpr bool muteSoundDefault = false, muteMusicDefault = false, typeSoundDefault = true;
-    static constexpr bool autoHideInvDefault = true, vSyncDefault = false, floatingIconsDefault = false;
-    static constexpr bool showCrossHairDefault = true;
+    static inline bool muteSoundDefault = false, muteMusicDefault = false, typeSoundDefault = true;
+    static inline bool autoHideInvDefault = true, vSyncDefault = false, floatingIconsDefault = false;
+    static inline bool showCrossHairDefault = true;
     static inline int verbSizeDefault = 2;
-    static constexpr int textureSizeDefault = 0, screenResolutionDefault = 0, shadowQualityDefault = 3;
-    static constexpr int antiAliasingDefault = 1;
-    static constexpr float masterVolumeDefault = 1;
+    static inline int textureSizeDefault = 0, screenResolutionDefault = 0, shadowQualityDefault = 3;
+    static inline int antiAliasingDefault = 1;
+    static inline float masterVolumeDefault = 1;
 
     bool simulateAndroid = false;
     engine::Ref<engine::Object> settingsPanel, audioPanel, videoPanel, inputPCPanel, otherPanel, inputAndroidPanel;

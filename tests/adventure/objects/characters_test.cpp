@@ -64,6 +64,23 @@ TEST_F(Characters, ARouteVisitsItsWaypointsAndObeysItsTriggerPoints) {
     }
 }
 
+TEST_F(Characters, ATriggerPointThatStopsOrSendsAwayEndsTheRouteThere) {
+    NPC_PF& stopped = addClerk(
+        "navigateOnEnable: true, waypoints: [/A, /B], actingPoints: [-3], "
+        "triggerPoints: [{stopNPC: true}]");
+    play("until Clerk:NPC_PF.isNavigating == false\nframes 2");
+    EXPECT_FALSE(stopped.isActing);
+    EXPECT_LT(glm::distance(stopped.object().position(), object("A").position()), 0.2f);
+
+    // A route that ends after one waypoint must not call off the walk that its trigger point began.
+    for (bool next : {false, true}) {
+        NPC_PF& sent = addClerk("waypoints: [/A, /B], triggerPoints: [{goToPositon: true, positionPoint: /C}]");
+        next ? sent.navigateNextWaypoint(true) : sent.goToWaypoint(0, true);
+        settle([&] { return glm::distance(sent.object().position(), object("C").position()) < 0.2f; }, 15);
+        EXPECT_FALSE(sent.isNavigating);
+    }
+}
+
 TEST_F(Characters, TheWalkerFollowsARouteToo) {
     Player_PF& walker = get<Player_PF>("Walker");
     walker.waypoints = {object("A"), object("B")};
@@ -104,6 +121,19 @@ TEST_F(Characters, ActsEndWhenRepeatedOrUnknown) {
         seconds(0.3);
         EXPECT_EQ(clerk.animator->state(), state);
         play("until Clerk:NPC_PF.actFinished == true 2");
+    }
+}
+
+TEST_F(Characters, AnActCutByAWalkOrATurnInItsFirstFrameStillEnds) {
+    Character* characters[] = {&get<Player_PF>("Walker"), &addClerk("")};
+    for (Character* character : characters) {
+        for (bool walk : {true, false}) {
+            character->doAct(1, false);
+            walk ? character->goToPosition(object("A"), false) : character->lookToPosition(object("D"), false);
+            EXPECT_TRUE(driver().until([&] { return character->actFinished; }, 3)) << character->object().name;
+            EXPECT_FALSE(character->isActing);
+            character->stop(true);
+        }
     }
 }
 

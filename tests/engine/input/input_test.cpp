@@ -22,6 +22,21 @@ TEST_F(Input, LosingTheFocusLetsGoOfEverything) {
     EXPECT_EQ(input::touches().at(0).phase, TouchPhase::Canceled);
 }
 
+TEST_F(Input, ACapturedKeyReadsAsUpUntilItIsLetGo) {
+    input::captureKeys(true);
+    play("hold C\nhold Mouse0\nframes 1");
+    EXPECT_FALSE(input::pressed(Key::C) || input::held(Key::C) || input::anyHeld() || input::buttonHeld("Fire1"));
+    EXPECT_TRUE(input::heldOnDevice(Key::C) && input::anyPressedOnDevice());
+    input::captureKeys(false);
+    play("hold W\nframes 1");
+    EXPECT_TRUE(input::pressed(Key::W));
+    EXPECT_FALSE(input::held(Key::C));
+    play("release C\nframes 1");
+    EXPECT_FALSE(input::released(Key::C));
+    play("hold C\nframes 1");
+    EXPECT_TRUE(input::pressed(Key::C));
+}
+
 TEST_F(Input, CodesThatAreNoKeysAreNeverDown) {
     for (int code : {0, -5, 100000}) {
         driver().setKey(static_cast<Key>(code), true);

@@ -112,7 +112,7 @@ void Inv_Panel::toggleAutoHideInv(bool hide) {
 void Inv_Panel::quickShowInv() {
     if (!objects().hideInvPanel) return;
     showInventory();
-    start(quickHideInv());
+    start("quickHideInv", quickHideInv());
 }
 
 Routine Inv_Panel::quickHideInv() {
@@ -127,7 +127,7 @@ void Inv_Panel::describe(Type<Inv_Panel>& type) {
     type.members<&T::instance, &T::invImg, &T::nextButton, &T::backButton, &T::coverInv, &T::topHeightInv,
                  &T::inventoryScreenRect, &T::inventoryScreenRectHalf, &T::isInvVisible, &T::isQuickShowInv,
                  &T::coveredGui, &T::locked, &T::updateScreenRect, &T::showInventory, &T::hideInventory,
-                 &T::toggleAutoHideInv, &T::quickShowInv>();
+                 &T::toggleAutoHideInv, &T::quickShowInv, &T::quickHideInv>();
 }
 
 void FlashSlot::onWake() {

@@ -182,5 +182,5 @@ void SaveLoadGUI::describe(Type<SaveLoadGUI>& type) {
     using T = SaveLoadGUI;
     type.members<&T::instance, &T::saveLoadPanel, &T::slotsPanel, &T::savingPanel, &T::colors, &T::slots,
                  &T::currentModeTxt, &T::noticeTxt, &T::currentMode, &T::clickOpenSaveLoad, &T::clickSlot,
-                 &T::clickBack, &T::updateSlots>();
+                 &T::clickBack, &T::updateSlots, &T::LoadSpritePNG, &T::LoadPNG>();
 }

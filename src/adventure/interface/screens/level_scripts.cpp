@@ -47,7 +47,7 @@ void ArrivalScript::describe(Type<ArrivalScript>& type) {
 }
 
 void NavTrigger::onEnable() {
-    if (spendRun()) start(startWait());
+    if (spendRun()) start("startWait", startWait());
 }
 
 Routine NavTrigger::startWait() {
@@ -63,13 +63,13 @@ Routine NavTrigger::startWait() {
 }
 
 void NavTrigger::describe(Type<NavTrigger>& type) {
-    type.base<ArrivalScript>().members<&NavTrigger::forceWait, &NavTrigger::delay>();
+    type.base<ArrivalScript>().members<&NavTrigger::forceWait, &NavTrigger::delay, &NavTrigger::startWait>();
 }
 
 void NavTransition::onEnable() {
     if (!spendRun()) return;
     Control_0::gameMode = Mode::Busy;
-    start(startTransition());
+    start("startTransition", startTransition());
 }
 
 void NavTransition::onDisable() {
@@ -98,13 +98,14 @@ void NavTransition::navegaTarget(Ref<Object> target) {
 void NavTransition::describe(Type<NavTransition>& type) {
     using T = NavTransition;
     type.base<ArrivalScript>()
-        .members<&T::waitTime, &T::navFade, &T::targetNav, &T::enterPoint, &T::targetSound, &T::navegaTarget>();
+        .members<&T::waitTime, &T::navFade, &T::targetNav, &T::enterPoint, &T::targetSound, &T::navegaTarget,
+                 &T::startTransition>();
 }
 
 void NavAnim::onEnable() {
     if (!spendRun()) return;
     Control_0::gameMode = Mode::Busy;
-    start(startAnim());
+    start("startAnim", startAnim());
 }
 
 void NavAnim::onDisable() {
@@ -123,7 +124,7 @@ Routine NavAnim::startAnim() {
 }
 
 void NavAnim::describe(Type<NavAnim>& type) {
-    type.base<NavTransition>().members<&NavAnim::nav_Level, &NavAnim::sounds>();
+    type.base<NavTransition>().members<&NavAnim::nav_Level, &NavAnim::sounds, &NavAnim::startAnim>();
 }
 
 void NavChangeTarget::onEnable() {

@@ -46,7 +46,7 @@ bool ActionSequence::startCountedRun(const std::string& verb) {
         countRunTimes = true;
         stopAllRoutines();
     }
-    start(actionExecute(verb));
+    start("actionExecute", actionExecute(verb));
     return true;
 }
 
@@ -234,7 +234,8 @@ void ActionSequence::describe(Type<ActionSequence>& type) {
                  &T::agentAct, &T::agentGoToWaypoint, &T::agentlookTo, &T::agentGoToPos, &T::agentSetPos>();
     type.members<&T::disableObjs, &T::enableObjs, &T::toggleObjs, &T::removeInvObjs, &T::addInvObjs, &T::invLastPage,
                  &T::invAutoSelect, &T::sendTrigger, &T::triggerTargets, &T::sendObjCustom, &T::runObjCustom,
-                 &T::argument, &T::sendMsgCustom, &T::callDialog, &T::Dialog_Num>();
+                 &T::argument, &T::sendMsgCustom, &T::callDialog, &T::Dialog_Num, &T::waitPathLook,
+                 &T::actionExecute>();
     type.members<&T::animator, &T::updateAnimOnEnable, &T::disableAnim, &T::toggleAnim, &T::setTrueAnim,
                  &T::setFalseAnim, &T::boolString, &T::boolAnim>();
     type.members<&T::useStringDataBase, &T::useSplitMode, &T::singleMsgs, &T::narrator, &T::typeEffect, &T::forceWait,

@@ -41,7 +41,7 @@ void Obj_Trigger::cross(bool entering) {
         --runsLeft;
         stopAllRoutines();
     }
-    start(actionExecute(entering ? VerbText::Enter : VerbText::Exit));
+    start("actionExecute", actionExecute(entering ? VerbText::Enter : VerbText::Exit));
 }
 
 Routine Obj_Trigger::runOut(bool entering) {

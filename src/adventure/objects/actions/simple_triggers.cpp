@@ -32,7 +32,7 @@ void ObjTriggerOld::executeTrigger() {
     switchOn(enableObjs);
     for (const Ref<Object>& target : disableObjs) {
         if (canWait() && target == &object()) {
-            start(waitDisable());
+            start("waitDisable", waitDisable());
         } else {
             setShown(target, false);
         }
@@ -42,7 +42,7 @@ void ObjTriggerOld::executeTrigger() {
 
 void ObjTriggerOld::showSingleMsg() {
     showPlainLines(triggerMsgs, typeEffect);
-    if (canWait()) start(waitMsgs());
+    if (canWait()) start("waitMsgs", waitMsgs());
 }
 
 Routine ObjTriggerOld::waitMsgs() {
@@ -54,7 +54,8 @@ void ObjTriggerOld::describe(Type<ObjTriggerOld>& type) {
     using T = ObjTriggerOld;
     type.member<&T::runOnEnable>("onEnable").member<&T::runOnDisable>("onDisable");
     type.members<&T::repeat, &T::sendTrigger, &T::triggerTargets, &T::triggerMsgs, &T::typeEffect, &T::forceWait,
-                 &T::corFlash, &T::disableObjs, &T::enableObjs, &T::triggerSound, &T::musicIndex, &T::executeTrigger>();
+                 &T::corFlash, &T::disableObjs, &T::enableObjs, &T::triggerSound, &T::musicIndex, &T::executeTrigger,
+                 &T::showSingleMsg, &T::waitMsgs, &T::waitDisable>();
 }
 
 void Obj_Visible::onWake() {

@@ -68,12 +68,17 @@ void Character::setPosition(Object& point, bool reset) {
     object().setRotation(point.rotation());
 }
 
-void Character::stopRequests() {
-    for (const char* routine : {"waitLook", "waitPath", "waitAct"}) Component::stop(routine);
+// A walk or a turn leaves the act's routine alone. It only shows the act's number to the animator for a frame, and cut
+// short it would leave the number set: each act's clip leads to itself on its number, so it would start again in every
+// frame and never reach the end that reports the act done. The act plays on either way.
+void Character::stopRequests(bool act) {
+    Component::stop("waitLook");
+    Component::stop("waitPath");
+    if (act) Component::stop("waitAct");
 }
 
 void Character::startWalk(Vec3 destination, float arrivalSpeedSquared) {
-    stopRequests();
+    stopRequests(false);
     pathFinished = false;
     isMoving = true;
     agent->setDestination(destination);
@@ -94,7 +99,7 @@ Routine Character::waitPath(float arrivalSpeedSquared) {
 
 void Character::rotatePlayer(Object& lookTo) {
     if (!isActive()) return;
-    stopRequests();
+    stopRequests(false);
     isRotating = true;
     start("waitLook", waitLook(lookTo));
 }
@@ -123,7 +128,7 @@ void Character::actPlayer(int actionNumber) {
         actingEnd();
         return;
     }
-    stopRequests();
+    stopRequests(true);
     actFinished = false;
     isActing = true;
     start("waitAct", waitAct(actionNumber));

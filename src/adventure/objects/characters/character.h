@@ -86,7 +86,7 @@ protected:
 
 private:
     bool acceptRoute(bool reset);
-    void stopRequests();
+    void stopRequests(bool act);
     engine::Routine waitPath(float arrivalSpeedSquared);
     engine::Routine waitLook(engine::Ref<engine::Object> lookTo);
     engine::Routine waitAct(int actionNumber);

@@ -110,6 +110,9 @@ Routine NPC_PF::navigateWaypoints() {
         co_await faceLookPoint();
         if (actAtWaypoint() > 0) co_await playAct(actAtWaypoint());
         if (triggerPoints.hasIndex(targetwaypoint)) runTriggerPoint(triggerPoints[targetwaypoint]);
+        // A trigger point that stopped the character or sent it elsewhere reset it, and so ended the route here: the
+        // closing reset would call off the walk it began.
+        if (!isNavigating) co_return;
         if (!skipWayPointCount && actAtWaypoint() < 0) co_await playAct(-actAtWaypoint());
 
         if (!fixedNavigation && !skipWayPointCount) ++targetwaypoint;

@@ -260,7 +260,7 @@ void Obj_Game::describe(Type<Obj_Game>& type) {
     type.members<&T::goBackToCamPos, &T::waitCamPos, &T::selectCamPos, &T::singleCamPos, &T::lastCamPos, &T::waitPickUp,
                  &T::waitPickUpAct, &T::leftVerb, &T::rightVerb, &T::argument, &T::enableObjCustom, &T::sendMsgCustom,
                  &T::singleSnd, &T::useStringDataBase, &T::useSplitMode, &T::narrator, &T::unlockedCursor,
-                 &T::inactiveWeapon, &T::gameModePreviousTrigger, &T::passClick, &T::lastObjGame>();
+                 &T::inactiveWeapon, &T::gameModePreviousTrigger, &T::passClick, &T::lastObjGame, &T::waitPathLook>();
     type.members<&T::allowedInteraction, &T::keyPress, &T::Look_Verb, &T::Use_Verb, &T::Pickup_Verb, &T::Talk_Verb,
                  &T::Okay_Verb, &T::Cancel_Verb, &T::redirectSelect, &T::showSingleMsg, &T::sendMsgObjCustom,
                  &T::callDialog, &T::goSelectCamPos, &T::goBackCamPos, &T::updateLabelVerb>();

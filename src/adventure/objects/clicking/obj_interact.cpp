@@ -21,7 +21,7 @@ constexpr float flickTorque = 30;
 constexpr float degreesPerScroll = 100, metresPerScroll = 3;
 
 /// -1, 0 or 1.
-float flickAlong(const char* axis) {
+float flickAlong(std::string_view axis) {
     const float motion = input::axis(axis);
     return std::abs(motion) >= flickThreshold ? glm::sign(motion) : 0;
 }

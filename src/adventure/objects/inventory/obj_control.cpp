@@ -88,7 +88,7 @@ void Obj_Control::select(Object& obj, int objNum, bool inInventory, bool verbPan
     Obj_Combine_B = 0;
     Obj_Combined = nullptr;
     if (verbPanel) inInventory ? Verb_Panel::instance->SelectInventory(obj) : Verb_Panel::instance->Select(obj);
-    if (autoDeselect && allowAutoDeselect) start(waitForDeselect(inInventory));
+    if (autoDeselect && allowAutoDeselect) start("waitForDeselect", waitForDeselect(inInventory));
 }
 
 void Obj_Control::deselectObj(bool cutMsg, bool closeInspect) {
@@ -224,5 +224,7 @@ void Obj_Control::describe(Type<Obj_Control>& type) {
                  &T::Inventario_Refresh, &T::InvLastPage, &T::Inventory_PageNext, &T::Inventory_PagePrev,
                  &T::invAutoSelect, &T::openInventory, &T::closeInventory, &T::toggleInventory, &T::Obj_Combine>();
     type.members<&T::Inspect_On, &T::Inspect_Off, &T::Inspect_OnOff, &T::Inspect_Refresh, &T::Inspect_PageNext,
-                 &T::Inspect_PagePrev>();
+                 &T::Inspect_PagePrev, &T::InspectLevel_On>();
+    type.members<&T::setTargetObj, &T::setTargetAction, &T::clearTargetAction, &T::setTargetTrigger,
+                 &T::clearTargetTrigger, &T::waitForDeselect>();
 }

@@ -241,7 +241,7 @@ void Obj_Custom::describe(Type<Obj_Custom>& type) {
     type.members<&T::combineObjs, &T::checkObjs, &T::cutRatPoster, &T::pasteRatSign, &T::cleanPlate, &T::phoneTime,
                  &T::knowAboutkeysInsideShoes, &T::keysInsideShoes, &T::openPlumberBag, &T::eatSpaguetti,
                  &T::eatCroissant, &T::openCapsule, &T::closeCapsule, &T::getCapInSoup, &T::selectWeapon,
-                 &T::getLamparina, &T::reloadLamparina, &T::lookLamparina>();
+                 &T::getLamparina, &T::reloadLamparina, &T::lookLamparina, &T::changeWepCall>();
 }
 
 void ObjCustomSave::describe(Type<ObjCustomSave>& type) {

@@ -68,8 +68,8 @@ void BulletHolePool::onEnable() {
 
 void BulletHolePool::describe(Type<BulletHolePool>& type) {
     using T = BulletHolePool;
-    type.members<&T::poolSize, &T::holesPool, &T::impactDust, &T::lifeSpam, &T::clearPool, &T::disableHitHole,
-                 &T::destroyMe>();
+    type.members<&T::poolSize, &T::holesPool, &T::impactDust, &T::lifeSpam, &T::createHole, &T::clearPool,
+                 &T::disableHitHole, &T::destroyMe>();
 }
 
 void BulletHole::onContact(const Contact& contact) {

@@ -161,7 +161,7 @@ void TargetCount::describe(Type<TargetCount>& type) {
     type.members<&T::active, &T::points, &T::rawPoints, &T::shotsFired, &T::isTimerRunning, &T::outcomes>();
     type.members<&T::resetTarget, &T::addShot, &T::addMiss, &T::setCurrentTarget, &T::clearCurrentTarget,
                  &T::resetPoints, &T::resetPointsReload, &T::addPoints, &T::showFinalScore, &T::clearTargetHits,
-                 &T::enablePlates, &T::disablePlates>();
+                 &T::enablePlates, &T::disablePlates, &T::timerMonitor>();
 }
 
 void TargetHit::onContact(const Contact& contact) {
