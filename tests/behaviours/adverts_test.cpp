@@ -69,7 +69,7 @@ TEST_F(Adverts, TheShotScheduleFollowsItsModeThroughEveryOutcome) {
         int nextPanel;  ///< Fifty shots later.
     };
     const Case cases[] = {
-        {0, 0, AdOutcome::Finished, -1}, {0, 0, AdOutcome::Skipped, 1},  {0, 0, AdOutcome::Failed, 2},
+        {0, 0, AdOutcome::Finished, -1}, {0, 0, AdOutcome::Skipped, 1},  {0, 0, AdOutcome::Failed, 1},
         {1, 1, AdOutcome::Finished, 1},  {1, 1, AdOutcome::Skipped, 1},  {1, 1, AdOutcome::Failed, 2},
         {3, 2, AdOutcome::Finished, -1}, {3, 2, AdOutcome::Skipped, -1}, {3, 2, AdOutcome::Failed, 2},
     };
@@ -86,6 +86,26 @@ TEST_F(Adverts, TheShotScheduleFollowsItsModeThroughEveryOutcome) {
         fire(50);
         EXPECT_EQ(offer(), c.nextPanel);
     }
+}
+
+TEST_F(Adverts, EachScheduleHearsOnlyTheOutcomesAndButtonsOfItsOwnOffers) {
+    launchRoom("--platform touch --fps 10");
+    ShotsMonitor::instance->currentMode = ShotsMonitor::AdFree;
+    fire(50);
+    ASSERT_EQ(offer(), 0);
+    press("Not Now");
+    play("expect Console_Msg.instance.console_msg.text == \"\"");
+    fire(50);
+    EXPECT_EQ(offer(), 1);
+    endAdvert(AdOutcome::Finished);
+    EXPECT_EQ(AdsTimeMonitor::current->lastAdTime, 0) << "neither was a timed offer";
+
+    play("until \"Regular Offer:active\" == true 1000");
+    endAdvert(AdOutcome::Failed);
+    ASSERT_EQ(offer(), 2);
+    press("Not Now");
+    EXPECT_EQ(ShotsMonitor::instance->currentMode, ShotsMonitor::Regular);
+    EXPECT_FALSE(ShotsMonitor::instance->isWaiting);
 }
 
 TEST_F(Adverts, ALoadedGameWithManyShotsBringsOneOfferOnly) {

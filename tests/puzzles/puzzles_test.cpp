@@ -1,5 +1,8 @@
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/pointer/pointer_module.h"
 #include "puzzles/block/block_puzzle.h"
 #include "puzzles/jigsaw/jig_saw_piece.h"
@@ -209,6 +212,23 @@ TEST_F(Puzzles, HoverSteppingStopsAtTheFirstCellThatIsNotAllowed) {
     carry("Pawn", placeOf("Yard/C2"));
     EXPECT_EQ(placeOf("Pawn"), placeOf("Yard/A2"));
     play("expect /Eye:FollowObj.isFollowing == true");
+}
+
+TEST_F(Puzzles, ASolvedYardKeepsBlinkingTheBordersOfThePiecesInReach) {
+    turnRight(3);
+    solveYard();
+    ASSERT_TRUE(solved("Yard"));
+    int inReach = 0;
+    for (const char* name : {"Pawn", "Near Crate", "Far Crate"}) {
+        const SlidePiece& piece = get<SlidePiece>(name);
+        if (!piece.inReach) continue;
+        ++inReach;
+        std::set<float> alphas;
+        for (int frame = 0; frame < 60; ++frame, frames()) alphas.insert(piece.borderFlash->color.a);
+        EXPECT_TRUE(piece.borderFlash->enabled()) << name;
+        EXPECT_EQ(alphas.size(), 2u) << name;
+    }
+    EXPECT_GT(inReach, 0);
 }
 
 TEST_F(Puzzles, AResetThatWasCutShortIsDoneAgain) {

@@ -67,6 +67,7 @@ void AdsTimeMonitor::onFrame() {
 }
 
 void AdsTimeMonitor::stopMonitor(const std::string& status) {
+    if (!isWaiting) return;
     const bool watched = status == AdOutcome::Finished;
     if (watched || status == AdOutcome::Skipped) {
         lastAdTime = static_cast<float>(gameTime()) - (watched ? 0 : timeSkippedPenalty);
@@ -105,6 +106,7 @@ void ShotsMonitor::onFrame() {
 
 void ShotsMonitor::stopMonitor(const std::string& status) {
     logInfo("stopMonitor recebeu -> {}", status);
+    if (!isWaiting) return;
     const bool watched = status == AdOutcome::Finished, failed = status == AdOutcome::Failed;
     const bool known = watched || failed || status == AdOutcome::Skipped;
 
@@ -119,6 +121,10 @@ void ShotsMonitor::stopMonitor(const std::string& status) {
     } else {
         isActive = false;
     }
+}
+
+void ShotsMonitor::closeAndContinue() {
+    if (isWaiting) resume(SecondChance);
 }
 
 void ShotsMonitor::resume() {

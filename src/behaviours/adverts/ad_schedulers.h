@@ -19,6 +19,7 @@ public:
     float waitingTime = 0;
 
     static void StartAds();
+    /// Only while an offer of its own is open or failed, as the shot schedule's offers show on the same panels.
     void stopMonitor(const std::string& status);
 
     static void describe(engine::Type<AdsTimeMonitor>& type);
@@ -45,9 +46,10 @@ public:
     int shotsTotal = 0;
     int adsCalled = 0;
 
+    /// Only while an offer of its own is open, as a timed offer may show on the same panels.
     void stopMonitor(const std::string& status);
     void changeMode() { currentMode = Regular; }
-    void closeAndContinue() { resume(SecondChance); }
+    void closeAndContinue();  ///< Likewise.
     void resetCount();
 
     static void describe(engine::Type<ShotsMonitor>& type);

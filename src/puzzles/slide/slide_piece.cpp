@@ -40,7 +40,6 @@ void SlidePiece::activatePiece(bool active) {
     stop("holdToSnapBack");
     holdSnapBack = false;
     if (active) inReach = slidePuzzle->useReachMode && slidePuzzle->reachPiece == this;
-    if (!active) setReach(false);
 }
 
 void SlidePiece::updateLayer() {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <random>
 
 #include "adventure/interface/saves/obj_save.h"
@@ -207,6 +208,22 @@ TEST_F(Saves, OneDamagedSlotDoesNotDisturbTheOthers) {
     play("click \"Column/Load Slots\"\nclick \"Slot 2\"");
     finishLoad();
     play("expect Nav_Control.currentLevel == Yard\nexpect \"Main Menu:active\" == false");
+}
+
+TEST_F(Saves, ASlotThatLosesItsThumbnailKeepsTheColourOfItsImage) {
+    saveInto(2);
+    const SaveLoadGUI& screen = *SaveLoadGUI::instance;
+    play("key Escape\nclick \"Panel/Load Slots\"");
+    EXPECT_EQ(screen.slots[2]->color, screen.colors[SaveLoadGUI::UsedImage]);
+
+    play("click \"Close Slots\"");
+    std::filesystem::remove(saves().thumbnailFile("2"));
+    play("click \"Panel/Load Slots\"");
+    EXPECT_EQ(caption(2).text, SaveSlot::decode(bytesOf("2")).slotDateTimeTxt);
+    EXPECT_EQ(caption(2).align, TextAlign::Centre);
+    EXPECT_EQ(caption(2).color, screen.colors[SaveLoadGUI::UsedText]);
+    EXPECT_EQ(screen.slots[2]->color, screen.colors[SaveLoadGUI::UsedImage]);
+    EXPECT_EQ(screen.slots[1]->color, screen.colors[SaveLoadGUI::FreeImage]);
 }
 
 TEST_F(Saves, NothingLeavesTheNextAutosaveOnANumberedSlot) {

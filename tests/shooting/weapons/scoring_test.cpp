@@ -77,6 +77,20 @@ TEST_F(Scoring, AnEndedSeriesCountsNothingMoreAndRepeatsItsResult) {
     EXPECT_EQ(station().shotsFired, 2);
 }
 
+TEST_F(Scoring, TheScoreStaysOnScreenWhenTheWeaponIsPutAway) {
+    station().fixedShots = 2;
+    shootAt(centre());
+    shootAt(centre() + Vec3(0.17f, 0, 0));
+    seconds(1);
+    Weapon::dropWeapon();
+    seconds(1);
+    const WepGUI& display = *WepGUI::instance;
+    EXPECT_FALSE(display.weaponUI->object().activeInHierarchy());
+    EXPECT_FALSE(display.finalUI->activeInHierarchy());
+    EXPECT_TRUE(display.pointsUI->object().activeInHierarchy());
+    EXPECT_EQ(display.pointsUI->text, "90%");
+}
+
 TEST_F(Scoring, ALongSeriesSurvivesAReloadOnlyWhenAllowed) {
     station().useMagazine = false;
     station().fixedShots = 20;

@@ -40,6 +40,24 @@ TEST_F(Weapons, TheFireModeKeyCyclesAndEachModeFiresItsShare) {
     EXPECT_EQ(Weapon::weaponsAmmoSave.shotsTotal, 14);
 }
 
+TEST_F(Weapons, ABurstsShotsWaitAFrameMoreThanAutomaticFire) {
+    Weapon& weapon = take(submachineGun);
+    weapon.rpmFire = 600;  // 0.1 s: six frames exactly
+    weapon.rpmVar = 0;
+    for (const auto& [mode, gap] : {std::pair{FireMode::Auto, 6}, std::pair{FireMode::Burst, 7}}) {
+        weapon.selectedFireMode = mode;
+        play("hold Mouse0");
+        std::vector<int> shotFrames;
+        for (int frame = 0, ammo = weapon.ammo; shotFrames.size() < 3 && frame < 60; ++frame, frames()) {
+            if (weapon.ammo < std::exchange(ammo, weapon.ammo)) shotFrames.push_back(frame);
+        }
+        play("release Mouse0\nseconds 0.5");
+        ASSERT_EQ(shotFrames.size(), 3u) << mode;
+        EXPECT_EQ(shotFrames[1] - shotFrames[0], gap) << mode;
+        EXPECT_EQ(shotFrames[2] - shotFrames[1], gap) << mode;
+    }
+}
+
 TEST_F(Weapons, ADelayedShotLeavesOnceAfterItsDelay) {
     Weapon& weapon = take(pistol);
     weapon.delayShot = true;

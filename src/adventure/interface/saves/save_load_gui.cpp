@@ -94,16 +94,17 @@ void SaveLoadGUI::updateSlot(int slot) {
     Image& face = *slots[slot];
     Text& caption = captionOf(face);
     face.sprite = blankFaces[slot];
-    face.color = colors[FreeImage];
     caption.align = TextAlign::Centre;
     caption.color = colors[FreeText];
 
     const std::string file = Sav_Control::instance->slotFile(std::to_string(slot));
     const std::optional<std::string> date = fileExists(file) ? dateIn(file) : std::nullopt;
     if (!date) {
+        face.color = colors[FreeImage];
         caption.text = fileExists(file) ? damagedSlotText.text() : StringDataBase::getString(freeSlotText);
         return;
     }
+    // Without a thumbnail the image keeps the colour it had.
     caption.text = *date;
     caption.color = colors[UsedText];
 

@@ -9,9 +9,8 @@ using namespace engine;
 void ItemTexts::onFrame() {
     for (const Entry& item : items) {
         if (!ObjDataBase::row(item.number).labelMsg_Inv.empty()) continue;
-        // A new row, since the blank one is shared with other numbers.
-        auto row = std::make_shared<ObjDataBase::Object_Class>();
-        row->Look = VerbCode::Text;
+        // A copy of its row with the texts added, since that row is shared with other numbers: the verbs stay.
+        auto row = std::make_shared<ObjDataBase::Object_Class>(ObjDataBase::row(item.number));
         row->labelMsg_Inv = row->selectMsg_Inv = StringDataBase::getStringSplit(item.label);
         row->lookMsg_Inv = StringDataBase::getStringSplit(item.look);
         ObjDataBase::Obj[item.number] = row;

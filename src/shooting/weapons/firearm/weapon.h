@@ -149,6 +149,9 @@ private:
     void readDeveloperKeys();
 
     bool rateAllowsShot() const;
+    /// Within a burst the next shot waits until strictly more than the interval has passed, so at 600 a minute and
+    /// 60 frames a second a burst's shots are 7 frames apart where automatic fire's are 6.
+    bool burstHoldsNextShot() const;
     void pullTrigger();
     void spendCartridge();
     void launchProjectile();

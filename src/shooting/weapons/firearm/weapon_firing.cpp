@@ -14,13 +14,17 @@ namespace {
 
 constexpr float boltReleaseDelay = 0.5f;
 constexpr float boltClosingTime = 0.1f;
+// Without it, rounding would move a rate test by a frame where the interval is a whole number of frames.
+constexpr double rateTolerance = 1e-6;
 
 }  // namespace
 
 bool Weapon::rateAllowsShot() const {
-    // Without it, rounding would add a frame to an interval that is a whole number of frames.
-    constexpr double tolerance = 1e-6;
-    return gameTime() - timeLastShot >= 60.0 / rpmCurrent - tolerance;
+    return gameTime() - timeLastShot >= 60.0 / rpmCurrent - rateTolerance;
+}
+
+bool Weapon::burstHoldsNextShot() const {
+    return gameTime() - timeLastShot <= 60.0 / rpmCurrent + rateTolerance;
 }
 
 void Weapon::pullTrigger() {
@@ -106,7 +110,7 @@ Routine Weapon::burstShoot() {
             co_await seconds(delayTime);
         }
         shoot();
-        while (!rateAllowsShot() && ammo > 0) co_await nextFrame();
+        while (burstHoldsNextShot() && ammo > 0) co_await nextFrame();
     }
     isBursting = false;
 }
