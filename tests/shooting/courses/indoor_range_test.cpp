@@ -208,7 +208,7 @@ TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
     )");
     waitForLine("Bullet Holes Cleared", 1);
 
-    play("set Building/Player:position [7.8,0.02,-2]\naim \"Right 50 m\"\nhold W");
+    play("set Building/Player:position [7.8,0.02,-2]\naim \"Right 50 m/Text\"\nhold W");
     waitForLine("What are you doing on Firing Range?!", 3);
     play("release W\nset Building/Player:position [0,0.02,-11]");
     choose(1);
