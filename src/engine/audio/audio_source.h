@@ -83,8 +83,8 @@ private:
 /// after it, as a shot does in a hall.
 class AudioRoom : public Component {
 public:
-    float tail = 1.5f;    ///< Seconds in which the room's echo of a sound falls by 60 dB.
-    float level = 0.3f;   ///< How much of a sound the room gives back: 0 is none, 1 about as loud as the sound.
+    float tail = 1.5f;   ///< Seconds in which the room's echo of a sound falls by 60 dB.
+    float level = 0.3f;  ///< How much of a sound the room gives back: 0 is none, 1 about as loud as the sound.
 
     static void describe(Type<AudioRoom>& type);
 

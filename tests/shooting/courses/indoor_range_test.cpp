@@ -180,8 +180,8 @@ TEST_F(IndoorRange, AButtonAnswersFromWhereAPlayerStandsAndSaysWhenItIsTooFar) {
     play("click \"Choose Free Shooting\"\nseconds 3");
     const Vec3 button = object("Lane 3/Patch Button").position();
     const auto pressFrom = [&](float metresBack) {
-        play(fmt::format("set Building/Player:position [{},0.02,{}]\nseconds 0.3\nclick \"Lane 3/Patch Button\"", button.x,
-                         button.z - metresBack));
+        play(fmt::format("set Building/Player:position [{},0.02,{}]\nseconds 0.3\nclick \"Lane 3/Patch Button\"",
+                         button.x, button.z - metresBack));
     };
     pressFrom(4.5f);
     waitForLine("Bullet Holes Cleared", 1);

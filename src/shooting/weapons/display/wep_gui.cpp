@@ -9,8 +9,8 @@
 #include "shell/language/string_data_base.h"
 #include "shooting/weapons/ballistics/bullet.h"
 #include "shooting/weapons/firearm/weapon.h"
-#include "shooting/weapons/targets/target_count.h"
 #include "shooting/weapons/shell_services.h"
+#include "shooting/weapons/targets/target_count.h"
 
 using namespace engine;
 
