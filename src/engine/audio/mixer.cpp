@@ -10,7 +10,7 @@ constexpr float ceiling = 0.95f;
 constexpr float limiterRecovery = 1.0f / 5000;  ///< Of what is missing, per frame: about a ninth of a second.
 constexpr float glideTime = 0.008f;             ///< Seconds from silence to full volume.
 
-// The room's delays, in frames at 44.1 kHz: no two share a factor, so that their echoes never pile up on one another.
+// The room's delays, in frames at 44.1 kHz: spread unevenly, so that their echoes seldom fall together and ring.
 constexpr int echoFrames[] = {1557, 1617, 1491, 1422, 1277, 1356};
 constexpr int diffuserFrames[] = {556, 441, 341, 225};
 constexpr int rightEarFrames = 23;
@@ -18,8 +18,8 @@ constexpr float preDelaySeconds = 0.022f;  ///< From the sound to its first refl
 constexpr float roomSize = 1.4f;           ///< Of the delays above: a hall, not a small room.
 constexpr float wallDamping = 0.3f;
 constexpr float diffusion = 0.5f;
-constexpr float roomInput = 0.02f;      ///< What each echo takes in: the bank together gives back about what it got.
-constexpr float expectedFrames = 4096;  ///< The most that a device asks for at once, near enough.
+constexpr float roomInput = 0.02f;  ///< What each echo takes in: the bank together gives back about what it got.
+constexpr std::size_t expectedFrames = 4096;  ///< The most that a device asks for at once, near enough.
 
 Vec2 frameAt(const float* samples, int channels, std::size_t index) {
     return {samples[index * channels], samples[index * channels + channels - 1]};
@@ -100,7 +100,7 @@ float Reverb::earOut(Ear& ear, float in) {
 }
 
 Mixer::Mixer(int sampleRate) : sampleRate(sampleRate), reverb(sampleRate) {
-    sent.reserve(std::size_t(expectedFrames));
+    sent.reserve(expectedFrames);
 }
 
 void Mixer::setRoom(float tail, float level) {
