@@ -18,8 +18,7 @@ constexpr float preDelaySeconds = 0.022f;  ///< From the sound to its first refl
 constexpr float roomSize = 1.4f;           ///< Of the delays above: a hall, not a small room.
 constexpr float wallDamping = 0.3f;
 constexpr float diffusion = 0.5f;
-constexpr float roomInput =
-    0.02f;  ///< What each echo takes in: at level 1 a short burst's tail peaks at a quarter of it.
+constexpr float roomInput = 0.02f;  ///< Taken in by each echo: at level 1 a burst's tail peaks at a quarter of it.
 constexpr std::size_t expectedFrames = 4096;  ///< The most that a device asks for at once, near enough.
 
 Vec2 frameAt(const float* samples, int channels, std::size_t index) {
