@@ -16,7 +16,7 @@ void registerEngineTypes() {
     registerUiTypes();
     registerPhysicsTypes();
     registerNavigationTypes();
-    registerTypes<AudioSource, AudioListener, Animator>();
+    registerTypes<AudioSource, AudioListener, AudioRoom, Animator>();
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ AudioSystem& audio() {
 void AudioSource::describe(Type<AudioSource>& type) {
     using S = AudioSource;
     type.members<&S::clip, &S::loop, &S::autoPlay, &S::volume, &S::pitch, &S::mute, &S::spatial, &S::nearDistance,
-                 &S::farDistance, &S::play, &S::playDelayed, &S::stop, &S::pause, &S::resume>();
+                 &S::farDistance, &S::inRoom, &S::play, &S::playDelayed, &S::stop, &S::pause, &S::resume>();
     type.member<&S::playOnce>("playOnce", {1.0});
     type.property<&S::playing>().property<&S::lastPlayed>().property<&S::playCount>();
 }
@@ -109,7 +109,8 @@ void AudioSource::sendTo(Mixer& mixer, Vec2 gain) {
         const Mixer::Settings settings{.gain = isFinite(Vec3(scaled, 0)) ? scaled : Vec2(),
                                        .pitch = speedOf(playback),
                                        .loop = loop && !playback.oneShot,
-                                       .paused = playback.paused};
+                                       .paused = playback.paused,
+                                       .inRoom = inRoom};
         if (playback.voice == 0) {
             playback.voice = mixer.start(playback.clip, settings);
         } else {
@@ -129,6 +130,18 @@ void AudioListener::onEnable() {
 
 void AudioListener::onDisable() {
     std::erase_if(audio().listeners, [this](const Ref<AudioListener>& each) { return !each || each == this; });
+}
+
+void AudioRoom::describe(Type<AudioRoom>& type) {
+    type.members<&AudioRoom::tail, &AudioRoom::level>();
+}
+
+void AudioRoom::onEnable() {
+    audio().rooms.emplace_back(this);
+}
+
+void AudioRoom::onDisable() {
+    std::erase_if(audio().rooms, [this](const Ref<AudioRoom>& each) { return !each || each == this; });
 }
 
 float listenerVolume() {

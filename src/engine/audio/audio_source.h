@@ -22,6 +22,7 @@ public:
     float spatial = 0;        ///< 0 sounds the same everywhere; 1 comes from where the object is.
     float nearDistance = 3;   ///< Metres within which a spatial sound has its full volume.
     float farDistance = 500;  ///< Metres at which it is gone.
+    bool inRoom = true;       ///< The tail of the room that the listener is in is heard on it: off for the interface.
 
     /// Plays `clip` from its start, in place of an earlier `play`. A paused one goes on from where it was instead.
     void play();
@@ -73,6 +74,20 @@ private:
 
 /// The ears. The one that was enabled last hears; with none, every sound is heard as if `spatial` were 0.
 class AudioListener : public Component {
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+/// The listener is in a room while one is enabled, the last one enabled if there are more: what sounds in it rolls on
+/// after it, as a shot does in a hall.
+class AudioRoom : public Component {
+public:
+    float tail = 1.5f;   ///< Seconds in which the room's echo of a sound falls by 60 dB.
+    float level = 0.3f;  ///< How much of a sound the room gives back: 0 is none, 1 about as loud as the sound.
+
+    static void describe(Type<AudioRoom>& type);
+
 private:
     void onEnable() override;
     void onDisable() override;

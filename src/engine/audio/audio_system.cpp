@@ -72,6 +72,12 @@ void AudioSystem::updateMixer() {
     mixer.sweep();
     for (Mixer::VoiceId voice : stopped) mixer.stop(voice);
     stopped.clear();
+    const Ref<AudioRoom> room = rooms.empty() ? Ref<AudioRoom>() : rooms.back();
+    if (room) {
+        mixer.setRoom(room->tail, room->level);
+    } else {
+        mixer.leaveRoom();
+    }
     for (const Ref<AudioSource>& source : sources) source->sendTo(mixer, gainOf(*source));
 }
 

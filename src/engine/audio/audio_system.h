@@ -24,6 +24,7 @@ public:
 
     float volume = 1;
     std::vector<Ref<AudioListener>> listeners;  ///< In the order of enabling.
+    std::vector<Ref<AudioRoom>> rooms;          ///< Likewise.
 
 private:
     void updateMixer();

@@ -10,6 +10,17 @@ constexpr float ceiling = 0.95f;
 constexpr float limiterRecovery = 1.0f / 5000;  ///< Of what is missing, per frame: about a ninth of a second.
 constexpr float glideTime = 0.008f;             ///< Seconds from silence to full volume.
 
+// The room's delays, in frames at 44.1 kHz: spread unevenly, so that their echoes seldom fall together and ring.
+constexpr int echoFrames[] = {1557, 1617, 1491, 1422, 1277, 1356};
+constexpr int diffuserFrames[] = {556, 441, 341, 225};
+constexpr int rightEarFrames = 23;
+constexpr float preDelaySeconds = 0.022f;  ///< From the sound to its first reflection off the nearer walls.
+constexpr float roomSize = 1.4f;           ///< Of the delays above: a hall, not a small room.
+constexpr float wallDamping = 0.3f;
+constexpr float diffusion = 0.5f;
+constexpr float roomInput = 0.02f;  ///< Taken in by each echo: at level 1 a burst's tail peaks at a quarter of it.
+constexpr std::size_t expectedFrames = 4096;  ///< The most that a device asks for at once, near enough.
+
 Vec2 frameAt(const float* samples, int channels, std::size_t index) {
     return {samples[index * channels], samples[index * channels + channels - 1]};
 }
@@ -39,6 +50,64 @@ Vec2 Limiter::process(Vec2 frame) {
     return frame * gain;
 }
 
+Reverb::Reverb(int sampleRate) : sampleRate(sampleRate) {
+    const float scale = sampleRate / 44100.0f;
+    const auto line = [&](int frames) {
+        Line made;
+        made.samples.assign(std::max(1, int(frames * scale)), 0.0f);
+        return made;
+    };
+    preDelay = line(int(preDelaySeconds * 44100));
+    for (int frames : echoFrames) {
+        left.echoes.push_back(line(int(frames * roomSize)));
+        right.echoes.push_back(line(int(frames * roomSize) + rightEarFrames));
+    }
+    for (int frames : diffuserFrames) {
+        left.diffusers.push_back(line(frames));
+        right.diffusers.push_back(line(frames + rightEarFrames));
+    }
+    setTail(1.5f);
+}
+
+void Reverb::setTail(float seconds) {
+    const float framesToSilence = std::max(seconds, 0.1f) * sampleRate;
+    for (Ear* ear : {&left, &right}) {
+        // Each pass through a line loses its share of the 60 dB.
+        for (Line& echo : ear->echoes) echo.feedback = std::pow(10.0f, -3.0f * echo.samples.size() / framesToSilence);
+    }
+}
+
+Vec2 Reverb::process(float in) {
+    const float late = preDelay.read();
+    preDelay.write(in);
+    return {earOut(left, late), earOut(right, late)};
+}
+
+float Reverb::earOut(Ear& ear, float in) {
+    float out = 0;
+    for (Line& echo : ear.echoes) {
+        const float heard = echo.read();
+        echo.damped = heard * (1 - wallDamping) + echo.damped * wallDamping;
+        echo.write(in * roomInput + echo.damped * echo.feedback);
+        out += heard;
+    }
+    for (Line& diffuser : ear.diffusers) {
+        const float held = diffuser.read();
+        diffuser.write(out + held * diffusion);
+        out = held - out;
+    }
+    return out;
+}
+
+Mixer::Mixer(int sampleRate) : sampleRate(sampleRate), reverb(sampleRate) {
+    sent.reserve(expectedFrames);
+}
+
+void Mixer::setRoom(float tail, float level) {
+    reverb.setTail(tail);
+    wantedRoomLevel = std::max(level, 0.0f);
+}
+
 Mixer::VoiceId Mixer::start(std::shared_ptr<const AudioClip> clip, const Settings& settings) {
     makeRoom();
     Voice& voice = voices.emplace_back();
@@ -65,9 +134,11 @@ void Mixer::sweep() {
 
 void Mixer::mix(std::span<float> output) {
     std::fill(output.begin(), output.end(), 0.0f);
+    sent.assign(output.size() / 2, 0.0f);
     for (Voice& voice : voices) {
         if (!voice.ended) add(voice, output);
     }
+    addRoom(output);
     for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
         const Vec2 limited = limiter.process({output[i], output[i + 1]});
         output[i] = limited.x;
@@ -88,7 +159,17 @@ void Mixer::makeRoom() {
     if (oldest != voices.end()) oldest->stopping = true;
 }
 
-void Mixer::add(Voice& voice, std::span<float> output) const {
+void Mixer::addRoom(std::span<float> output) {
+    const float glide = 1 / (glideTime * sampleRate);
+    for (std::size_t i = 0; i + 1 < output.size(); i += 2) {
+        roomLevel += clamp(wantedRoomLevel - roomLevel, -glide, glide);
+        const Vec2 tail = reverb.process(sent[i / 2] * roomLevel);
+        output[i] += tail.x;
+        output[i + 1] += tail.y;
+    }
+}
+
+void Mixer::add(Voice& voice, std::span<float> output) {
     const AudioClip& clip = *voice.clip;
     const float* samples = clip.samples().data();
     const std::size_t frames = clip.frames();
@@ -110,6 +191,7 @@ void Mixer::add(Voice& voice, std::span<float> output) const {
                                     static_cast<float>(voice.position - index));
         output[i] += frame.x * voice.gain.x;
         output[i + 1] += frame.y * voice.gain.y;
+        if (voice.settings.inRoom) sent[i / 2] += 0.5f * (frame.x * voice.gain.x + frame.y * voice.gain.y);
 
         voice.position += stride;
         if (voice.position < frames) continue;

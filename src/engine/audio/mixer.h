@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,6 +27,43 @@ private:
     int framesToHold = 0;
 };
 
+/// The tail of a room: what it gives back of a sound, rolling on after it and falling by 60 dB over `tail` seconds.
+/// A bank of feedback delays whose echoes thicken through a chain of all-pass filters, with a little more delay for the
+/// right ear than the left, so that the tail is heard around the listener.
+class Reverb {
+public:
+    explicit Reverb(int sampleRate);
+
+    /// Seconds; 0.1 or more.
+    void setTail(float seconds);
+    Vec2 process(float in);
+
+private:
+    struct Line {
+        std::vector<float> samples;
+        std::size_t cursor = 0;
+        float feedback = 0;
+        float damped = 0;  ///< The last echo, dulled: walls give back less of the highs.
+
+        float read() const { return samples[cursor]; }
+        void write(float value) {
+            // A tail dying away would otherwise end in numbers too small for the processor to work at full speed.
+            samples[cursor] = std::abs(value) < 1e-20f ? 0.0f : value;
+            cursor = (cursor + 1) % samples.size();
+        }
+    };
+    struct Ear {
+        std::vector<Line> echoes;
+        std::vector<Line> diffusers;
+    };
+
+    float earOut(Ear& ear, float in);
+
+    int sampleRate;
+    Line preDelay;
+    Ear left, right;
+};
+
 /// Adds up the clips that are playing. Every change of loudness glides, so that none is heard as a click.
 class Mixer {
 public:
@@ -36,12 +74,13 @@ public:
         float pitch = 1;
         bool loop = false;
         bool paused = false;
+        bool inRoom = false;  ///< The room's tail is heard on it.
     };
 
     /// Beyond this many, the oldest voice that does not loop makes way.
     static constexpr std::size_t voiceLimit = 64;
 
-    explicit Mixer(int sampleRate) : sampleRate(sampleRate) {}
+    explicit Mixer(int sampleRate);
 
     VoiceId start(std::shared_ptr<const AudioClip> clip, const Settings& settings);
     /// These do nothing to a voice that has ended.
@@ -49,6 +88,11 @@ public:
     void stop(VoiceId id);
     /// Lets go of the voices that have ended. Apart from `mix`, so that the device's thread never frees a clip.
     void sweep();
+
+    /// The room that the voices in it sound in: `level` 0 is none. A change glides, like every other.
+    void setRoom(float tail, float level);
+    /// What already rings on in the room rolls out, and nothing more goes in.
+    void leaveRoom() { wantedRoomLevel = 0; }
 
     /// Writes left and right samples in turn.
     void mix(std::span<float> output);
@@ -66,12 +110,16 @@ private:
 
     Voice* find(VoiceId id);
     void makeRoom();
-    void add(Voice& voice, std::span<float> output) const;
+    void add(Voice& voice, std::span<float> output);
+    void addRoom(std::span<float> output);
 
     int sampleRate;
     std::vector<Voice> voices;  ///< Oldest first.
     VoiceId lastId = 0;
     Limiter limiter;
+    Reverb reverb;
+    std::vector<float> sent;  ///< What the voices in the room give it, frame by frame of the current `mix`.
+    float roomLevel = 0, wantedRoomLevel = 0;
 };
 
 }  // namespace engine

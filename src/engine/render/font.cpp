@@ -161,10 +161,11 @@ void placeLine(const Line& line, const TextStyle& style, Vec2 pen, float em, std
     const float stretch = em > largestPixelSize ? em / largestPixelSize : 1;
     for (char32_t letter : line.letters) {
         if (letter > U' ') {
-            const float steps = std::round(pen.x * shifts);
+            const float steps = style.onPixels ? std::round(pen.x * shifts) : 0;
             const float whole = std::floor(steps / shifts);
             const Glyph glyph = glyphCache().find(letter, style.bold, pixelSize, roundToInt(steps - whole * shifts));
-            const Vec2 corner = Vec2(whole, std::round(pen.y)) + Vec2(glyph.offset) * stretch;
+            const Vec2 place = style.onPixels ? Vec2(whole, std::round(pen.y)) : pen;
+            const Vec2 corner = place + Vec2(glyph.offset) * stretch;
             const Vec2 size = Vec2(glyph.size) * stretch;
             if (size.x > 0) quads.push_back({{corner.x, corner.y, size.x, size.y}, glyph.uv});
         }

@@ -23,6 +23,9 @@ struct TextStyle {
     float minSize = 0;        ///< Above 0: text too big for its box shrinks, down to this size.
     float lineSpacing = 1;    ///< Times the font's own.
     float letterSpacing = 0;  ///< Extra room after each letter, in ems.
+    /// Letters and lines sit on whole pixels (small letters on thirds of one), which keeps them sharp on the screen.
+    /// Text in the world is seen at every size and slant, where that only makes its lines uneven: off, they stay true.
+    bool onPixels = true;
 
     bool operator==(const TextStyle&) const = default;
 };

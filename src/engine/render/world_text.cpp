@@ -15,7 +15,7 @@ constexpr float fewestEmPixels = 8, mostEmPixels = 128;
 }  // namespace
 
 const TextLayout& WorldText::layout(float emPixels) const {
-    TextStyle style{.size = emPixels, .bold = bold, .align = align, .wrap = width > 0};
+    TextStyle style{.size = emPixels, .bold = bold, .align = align, .wrap = width > 0, .onPixels = false};
     float boxWidth = size > 0 ? width / size * emPixels : 0;
     if (text == laidOutText && style == laidOutStyle && boxWidth == laidOutWidth &&
         laidOut.atlasGeneration == glyphAtlas().generation) {

@@ -42,8 +42,8 @@ constexpr const char* warningInPortuguese =
     "como proceder.";
 
 constexpr InstructorLine advice{
-    {"Long Range Targets are for Advanced Shooters. We recommend practicing in the Indoor edition of the range first.",
-     "Recomendamos praticar primeiro na edição Indoor do stand de tiro."},
+    {"Long Range Targets are for Advanced Shooters. We recommend practicing on the indoor range first.",
+     "Recomendamos praticar primeiro no stand indoor."},
     lineTime};
 
 constexpr InstructorLine closing{

@@ -89,6 +89,27 @@ TEST_F(Sound, ComesFromWhereItsSourceIs) {
     EXPECT_FLOAT_EQ(settledLevel().x, 0.5f);
 }
 
+TEST_F(Sound, InARoomASoundRingsOnForTheRoomsTailButAnInterfaceSoundDoesNot) {
+    load("- {name: Hall, components: [{AudioRoom: {tail: 1, level: 0.5}}]}");
+    // The peak a tenth of a second after a short sound, and whether it is gone a little after the room's tail.
+    const auto ringsOn = [&](bool inRoom) {
+        source().inRoom = inRoom;
+        source().playOnce(steady(0.5f, 0.05f));
+        listen(6);
+        const float afterATenth = peakOf(listen(6));
+        listen(60);
+        EXPECT_LT(peakOf(listen(30)), std::max(afterATenth / 1000, 1e-6f)) << inRoom;
+        return afterATenth;
+    };
+    EXPECT_GT(ringsOn(true), 0.02f);
+    EXPECT_LT(ringsOn(true), 0.5f);
+    EXPECT_LT(ringsOn(false), 1e-6f);
+
+    object("Hall").setActive(false);
+    listen(2);
+    EXPECT_LT(ringsOn(true), 1e-6f);
+}
+
 TEST_F(Sound, PitchTwoHalvesTheLengthWhateverTheClipsRate) {
     for (int sampleRate : {rate, 22050, 48000}) {
         for (float pitch : {1.0f, 2.0f}) {

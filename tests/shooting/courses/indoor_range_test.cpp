@@ -176,6 +176,20 @@ TEST_F(IndoorRange, ContinueResumesFromTheLastAutosave) {
     passInTurn({{2, "Rimfire Pistol", "Pocket Pistol", "End of Course 02"}});
 }
 
+TEST_F(IndoorRange, AButtonAnswersFromWhereAPlayerStandsAndSaysWhenItIsTooFar) {
+    play("click \"Choose Free Shooting\"\nseconds 3");
+    const Vec3 button = object("Lane 3/Patch Button").position();
+    const auto pressFrom = [&](float metresBack) {
+        play(fmt::format("set Building/Player:position [{},0.02,{}]\nseconds 0.3\nclick \"Lane 3/Patch Button\"",
+                         button.x, button.z - metresBack));
+    };
+    pressFrom(4.5f);
+    waitForLine("Bullet Holes Cleared", 1);
+    play("seconds 4");
+    pressFrom(6);
+    waitForLine("It's too far...", 1);
+}
+
 TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
     play(R"(
         click "Choose Free Shooting"
@@ -194,7 +208,7 @@ TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
     )");
     waitForLine("Bullet Holes Cleared", 1);
 
-    play("set Building/Player:position [7.8,0.02,-2]\naim \"Right 50 m\"\nhold W");
+    play("set Building/Player:position [7.8,0.02,-2]\naim \"Right 50 m/Text\"\nhold W");
     waitForLine("What are you doing on Firing Range?!", 3);
     play("release W\nset Building/Player:position [0,0.02,-11]");
     choose(1);

@@ -110,6 +110,7 @@ TEST_F(Scoring, TheCountdownEndsTheSeriesAndAReloadStartsAnother) {
     EXPECT_TRUE(station().active);
     seconds(0.8);
     EXPECT_EQ(line(), "Final Score = 0%");
+    EXPECT_EQ(WepGUI::instance->pointsUI->text, "0%");
     EXPECT_FALSE(WepGUI::instance->timeUI->object().active());
     play("key R\nuntil Weapon.currentWeapon.isReloading == false 4");
     EXPECT_TRUE(station().active && WepGUI::instance->isTimerRunning);

@@ -16,6 +16,10 @@ namespace {
 constexpr int useText = 10;
 constexpr int withText = 11;
 constexpr float belowPointer = 16;
+/// With the cursor locked the pointer is the centre of the view, where the player looks: the label stands low in the
+/// view instead, so that it does not cover what lies just beside what is named (the next row of a board), and above
+/// the console's box. A share of the view's height, from its bottom.
+constexpr float lockedLabelHeight = 0.27f;
 constexpr float touchOffsetShare = 0.0675f;  ///< Of the screen's width and height together.
 
 bool onTouchDevice() {
@@ -46,8 +50,8 @@ void Label_Panel::onFrame() {
 
 Vec2 Label_Panel::labelPlace() const {
     if (onTouchDevice()) return input::mousePosition() + Vec2(0, offSetAndroid);
-    const Vec2 pointer = Control_0::cursorLocked ? mainCamera()->viewportToScreen(Vec2(0.5f)) : input::mousePosition();
-    return pointer - Vec2(0, belowPointer);
+    if (Control_0::cursorLocked) return mainCamera()->viewportToScreen(Vec2(0.5f, lockedLabelHeight));
+    return input::mousePosition() - Vec2(0, belowPointer);
 }
 
 void Label_Panel::showLabel(const std::string& texto) {

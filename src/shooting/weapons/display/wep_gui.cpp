@@ -10,6 +10,7 @@
 #include "shooting/weapons/ballistics/bullet.h"
 #include "shooting/weapons/firearm/weapon.h"
 #include "shooting/weapons/shell_services.h"
+#include "shooting/weapons/targets/target_count.h"
 
 using namespace engine;
 
@@ -153,8 +154,11 @@ void WepGUI::showTargetView(bool activate) {
 
 void WepGUI::showFinal(bool shown) {
     show(finalUI, shown);
-    // A result of nothing is still a result: the final panel does not stand empty.
-    if (shown && pointsUI && pointsUI->text.empty()) write(pointsUI, "0");
+    // A result of nothing is still a result: the final panel does not stand empty, and where every other result is a
+    // precision, this one reads as one too.
+    if (!shown || !pointsUI || !pointsUI->text.empty()) return;
+    const Ref<TargetCount> station = TargetCount::currentTargetCount;
+    write(pointsUI, station && station->percentageMode && !station->bothMode ? "0%" : "0");
 }
 
 void WepGUI::pointsTarget(float points, bool percentage) {
