@@ -1,4 +1,5 @@
 // The shipped range from the player's side: raw input and real projectiles.
+#include "engine/render/video.h"
 #include "shooting/courses/indoor_test.h"
 #include "shooting/weapons/targets/target_plate.h"
 
@@ -213,6 +214,32 @@ TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
     play("release W\nset Building/Player:position [0,0.02,-11]");
     choose(1);
     EXPECT_FALSE(Weapon::currentWeapon);
+}
+
+/// The share of pixels whose colours lie more than 8 % of the way from black to white apart.
+double shareThatDiffers(const Picture& a, const Picture& b) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        Vec3 gap =
+            Vec3(a.pixels[i].r, a.pixels[i].g, a.pixels[i].b) - Vec3(b.pixels[i].r, b.pixels[i].g, b.pixels[i].b);
+        differing += glm::length(gap) > 0.08f * 255 * std::sqrt(3.0f);
+    }
+    return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
+}
+
+TEST_F(IndoorRange, TheBoothsShadowsShowFromTheFiringLineAndMoreOfThemAtBetterSettings) {
+    play(R"(
+        call Player_FPS.selectedPlayer.changeWeapon weapons/smg_rapid true
+        set Building/Player:position [-1.2,0.02,-0.7]
+        seconds 8
+    )");
+    Picture atDefault = captureScreen();
+    play("call SettingsControl.instance.setShadowQuality 4\nframes 3");
+    Picture withoutShadows = captureScreen();
+    play("call SettingsControl.instance.setShadowQuality 0\nframes 3");
+    Picture atBest = captureScreen();
+    EXPECT_GT(shareThatDiffers(atDefault, withoutShadows), 0.02);
+    EXPECT_GT(shareThatDiffers(atBest, atDefault), 0.02);
 }
 
 }  // namespace
