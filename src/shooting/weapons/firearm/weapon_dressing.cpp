@@ -22,13 +22,13 @@ void ScopeSight::onLateFrame() {
     const bool atTheEye = object().require<Weapon>().zoomedIn();
     if (atTheEye == hidden) return;
     hidden = atTheEye;
-    for (const Ref<Object>& part : hiddenAtTheEye) {
-        for (Renderer* renderer : part->componentsBelow<Renderer>(Search::All)) renderer->setEnabled(!hidden);
+    for (Renderer* renderer : object().componentsBelow<Renderer>(Search::All)) {
+        if (!renderer->object().isWithin(*scope)) renderer->setEnabled(!hidden);
     }
 }
 
 void ScopeSight::describe(Type<ScopeSight>& type) {
-    type.members<&ScopeSight::hiddenAtTheEye, &ScopeSight::hidden>();
+    type.members<&ScopeSight::scope, &ScopeSight::hidden>();
 }
 
 void WeaponRest::onFrame() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/list.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -16,13 +15,13 @@ private:
 };
 
 /// A telescopic sight on the `Weapon` beside it, listed after it. At the eye a sight shows only what its lenses gather
-/// from afar; the weapon's own barrel, flash and smoke, which its tube hides from every other angle, would show through
-/// it as the kick moves the tube about the eye. So while the view is zoomed all the way in they are not drawn.
+/// from afar: the tube fills the view, and the kick would otherwise move the stock, the barrel, the flash and the smoke
+/// into its field. So while the view is zoomed all the way in, nothing of the weapon but the scope's tube is drawn.
 class ScopeSight : public engine::Component {
 public:
-    engine::List<engine::Ref<engine::Object>> hiddenAtTheEye;  ///< With every renderer below them.
+    engine::Ref<engine::Object> scope;  ///< The tube, with its lining and reticle, and nothing else below it.
 
-    bool hidden = false;
+    bool hidden = false;  ///< The rest of the weapon is.
 
     static void describe(engine::Type<ScopeSight>& type);
 
