@@ -20,7 +20,7 @@
 
 void registerShootingTypes() {
     engine::registerTypes<Player_FPS, FirstPersonTamsik::FirstPersonController>();
-    engine::registerTypes<Weapon, Muzzle, Capsule, Obj_Weapon, WeaponMotion, WeaponRest, WepGUI>();
+    engine::registerTypes<Weapon, Muzzle, Capsule, Obj_Weapon, WeaponMotion, ScopeSight, WeaponRest, WepGUI>();
     engine::registerTypes<Bullet, BulletHolePool, BulletHole, BulletPass, HitSnd, TorqueBullet, Missile, BulletTest>();
     engine::registerTypes<TargetCount, TargetHit, TargetPlate, TargetViewTrigger, TargetClearTrig, TargetCAM>();
     engine::registerTypes<OutdoorIntro, SwingOutCourse>();

@@ -2,6 +2,8 @@
 
 #include "engine/physics/physics_test.h"
 #include "engine/render/camera.h"
+#include "engine/render/video.h"
+#include "engine/ui/canvas.h"
 #include "shooting/weapons/firearm/weapon.h"
 #include "shooting/weapons/player/player_fps.h"
 
@@ -40,6 +42,35 @@ protected:
         for (const Hit& hit : hits) sum += hit.offset;
         return sum / static_cast<float>(hits.size());
     }
+
+    /// What the held weapon's camera draws, on magenta, with nothing else and no interface over it.
+    static Picture heldWeaponAlone() {
+        Camera& world = *mainCamera();
+        world.layers = LayerMask::none();
+        world.clear = Camera::Clear::Color;
+        world.background = Color{1, 0, 1, 1};
+        for (Canvas* canvas : findAll<Canvas>(Search::Active)) canvas->setEnabled(false);
+        return captureScreen();
+    }
+
+    /// The pixels within `radius` of the middle, in shares of the height, that `counted` picks.
+    template <class Counted>
+    static int pixelsOfTheHeldWeapon(float radius, Counted counted) {
+        const Picture picture = heldWeaponAlone();
+        const Vec2 middle = Vec2(picture.size) / 2.0f;
+        int count = 0;
+        for (int y = 0; y < picture.size.y; ++y) {
+            for (int x = 0; x < picture.size.x; ++x) {
+                const bool within = glm::distance(Vec2(x, y), middle) < radius * static_cast<float>(picture.size.y);
+                if (within && counted(picture.at(x, y))) ++count;
+            }
+        }
+        return count;
+    }
+
+    /// Magenta, the black of a scope's tube and wires and the red of its dot have no green, nor have their blends.
+    static bool notTheScopesOwn(Pixel pixel) { return pixel.g >= 60; }
+    static bool notTheBackground(Pixel pixel) { return pixel != Pixel{255, 0, 255, 255}; }
 
     std::vector<Hit> hits;
 };
@@ -101,6 +132,30 @@ TEST_F(ArmouryTest, PrecisionRifleFliesLikeARealOneTo300Metres) {
     ASSERT_EQ(hits.size(), 1);
     EXPECT_NEAR(-hits[0].offset.y, drop, drop * margin);
     EXPECT_NEAR(hits[0].time - fired, flightTime, flightTime * margin);
+}
+
+TEST_F(ArmouryTest, NothingOfThePrecisionRifleShowsInItsScopeAtRestOrFiring) {
+    take("rifle_precision").amplitude = 0;
+    aimAtBoard(100);
+    constexpr float field = 0.4f;
+    EXPECT_EQ(pixelsOfTheHeldWeapon(field, notTheScopesOwn), 0);
+    play("key Mouse0");
+    for (int frame = 1; frame <= 12; ++frame) {
+        EXPECT_EQ(pixelsOfTheHeldWeapon(field, notTheScopesOwn), 0) << "frame " << frame << " after the shot";
+        frames();
+    }
+}
+
+TEST_F(ArmouryTest, ALoweredWeaponLeavesTheViewAndComesBackRaised) {
+    constexpr float wholeScreen = 2;
+    for (const Firearm& firearm : firearms) {
+        take(firearm.name);
+        EXPECT_GT(pixelsOfTheHeldWeapon(wholeScreen, notTheBackground), 0) << firearm.name;
+        play("key G\nseconds 1");
+        EXPECT_EQ(pixelsOfTheHeldWeapon(wholeScreen, notTheBackground), 0) << firearm.name;
+        play("key G\nseconds 1");
+        EXPECT_GT(pixelsOfTheHeldWeapon(wholeScreen, notTheBackground), 0) << firearm.name;
+    }
 }
 
 TEST_F(ArmouryTest, SlideStaysOpenFromTheLastShotUntilAfterTheReload) {

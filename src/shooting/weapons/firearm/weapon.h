@@ -116,6 +116,8 @@ public:
 
     /// The projectile that it fires; empty when it has none.
     engine::TemplateRef projectileInUse() const;
+    /// The aim's field of view is in force: the eye is at the sights.
+    bool zoomedIn() const { return isAiming && t >= 1; }
 
     static void describe(engine::Type<Weapon>& type);
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "shooting/weapons/firearm/weapon.h"
 #include "shooting/weapons/firearm/weapon_props.h"
 
@@ -16,6 +17,19 @@ void WeaponMotion::onFrame() {
 }
 
 void WeaponMotion::describe(Type<WeaponMotion>&) {}
+
+void ScopeSight::onLateFrame() {
+    const bool atTheEye = object().require<Weapon>().zoomedIn();
+    if (atTheEye == hidden) return;
+    hidden = atTheEye;
+    for (Renderer* renderer : object().componentsBelow<Renderer>(Search::All)) {
+        if (!renderer->object().isWithin(*scope)) renderer->setEnabled(!hidden);
+    }
+}
+
+void ScopeSight::describe(Type<ScopeSight>& type) {
+    type.members<&ScopeSight::scope, &ScopeSight::hidden>();
+}
 
 void WeaponRest::onFrame() {
     if (!pickUp->object().active() && !weaponIsHeld()) pickUp->object().setActive(true);
