@@ -216,13 +216,13 @@ TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
     EXPECT_FALSE(Weapon::currentWeapon);
 }
 
-/// The share of pixels whose colours lie more than 8 % of the way from black to white apart.
+/// The share of pixels whose colours lie more than 8 % of full brightness apart.
 double shareThatDiffers(const Picture& a, const Picture& b) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) {
         Vec3 gap =
             Vec3(a.pixels[i].r, a.pixels[i].g, a.pixels[i].b) - Vec3(b.pixels[i].r, b.pixels[i].g, b.pixels[i].b);
-        differing += glm::length(gap) > 0.08f * 255 * std::sqrt(3.0f);
+        differing += glm::length(gap) > 0.08f * 255;
     }
     return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
 }
