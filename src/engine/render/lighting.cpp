@@ -33,6 +33,19 @@ bool Lamp::reaches(const Bounds& bounds, int layer) const {
     return layers.has(layer) && glm::dot(gap, gap) < range * range;
 }
 
+// The box is taken for the ball about it.
+bool Lamp::shinesOn(const Bounds& bounds, int layer) const {
+    if (!reaches(bounds, layer)) return false;
+    float steepness = glm::length(cone);
+    if (steepness <= 0) return true;
+    Vec3 toCentre = bounds.centre() - position;
+    float distance = glm::length(toCentre), radius = glm::length(bounds.size()) / 2;
+    if (distance <= radius) return true;
+    float rim = -coneOffset / steepness;  // The cosine of half the cone's angle.
+    float fromAxis = std::acos(clamp(glm::dot(toCentre / distance, cone / steepness), -1, 1));
+    return fromAxis < std::acos(clamp(rim, -1, 1)) + std::asin(radius / distance);
+}
+
 // The fall-off is the same as that of pixel lights in mesh.glsl.
 void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat4& toWorld,
                   const std::vector<Lamp>& lamps, float bounce, bool twoSided) {

@@ -26,7 +26,11 @@ struct Lamp {
     const void* source = nullptr;  ///< Its light, which tells it from others frame after frame.
     bool castsShadows = false;     ///< Among the pixel lamps: its shadows are drawn.
 
+    /// Whether the box is within the range: so far, at the corners of meshes, the light that comes back off the
+    /// surroundings reaches.
     bool reaches(const Bounds& bounds, int layer) const;
+    /// Whether the box is also within a spot's cone: so far its direct light, all that a pixel lamp gives, reaches.
+    bool shinesOn(const Bounds& bounds, int layer) const;
     bool operator==(const Lamp&) const = default;
 };
 

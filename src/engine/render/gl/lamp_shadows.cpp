@@ -101,7 +101,7 @@ void LampShadows::updateCube(Cube& cube, ShadowCasters& casters) {
         auto sees = [&](const MeshDraw& caster) {
             float distance = glm::distance(caster.bounds.centre(), lamp.position);
             return glm::length(caster.bounds.size()) >= 3 * texelAtOneMetre * distance &&
-                   lamp.reaches(caster.bounds, caster.layer) && frustum.touches(caster.bounds);
+                   lamp.shinesOn(caster.bounds, caster.layer) && frustum.touches(caster.bounds);
         };
         casters.drawView(cube.faces[face], toClip, sees, cube.still.faces[face], cube.full.faces[face], {},
                          Vec2i(cube.still.side));

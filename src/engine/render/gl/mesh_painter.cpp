@@ -87,7 +87,7 @@ void MeshPainter::chooseLamps(const MeshDraw& draw) {
         if (lamp.reaches(draw.bounds, draw.layer)) cornerLamps.push_back(lamp);
     }
     for (const Lamp& lamp : lighting.pixelLamps) {
-        if (lamp.reaches(draw.bounds, draw.layer)) pixelLamps.push_back(lamp);
+        if (lamp.shinesOn(draw.bounds, draw.layer)) pixelLamps.push_back(lamp);
     }
 }
 
