@@ -1,6 +1,7 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/random.h"
@@ -101,6 +102,37 @@ private:
     static inline int depth = 0;
 };
 
+/// A long room's floor, walls and ceiling are cut across into lengths, so that a lamp that lights one end of it, and
+/// the frustum, need not take in the whole. What is much longer, such as open land, stays whole, since each draw costs
+/// too.
+std::vector<Mesh> inLengths(const Mesh& mesh) {
+    constexpr float length = 16, shortestCut = 24, longestCut = 128;  // Metres.
+    Vec3 size = mesh.bounds().size();
+    int along = size.x > size.z ? 0 : 2;
+    if (size[along] < shortestCut || size[along] > longestCut) return {mesh};
+
+    float start = mesh.bounds().min[along];
+    int count = static_cast<int>(std::ceil(size[along] / length));
+    std::vector<Mesh> pieces(count);
+    std::vector<std::vector<std::uint32_t>> renumbered(count, std::vector<std::uint32_t>(mesh.vertices.size(), ~0u));
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        float middle = 0;
+        for (std::size_t k = 0; k < 3; ++k) middle += mesh.vertices[mesh.indices[i + k]].position[along] / 3;
+        int index = std::clamp(static_cast<int>((middle - start) / length), 0, count - 1);
+        Mesh& piece = pieces[index];
+        for (std::size_t k = 0; k < 3; ++k) {
+            std::uint32_t& mapped = renumbered[index][mesh.indices[i + k]];
+            if (mapped == ~0u) {
+                mapped = static_cast<std::uint32_t>(piece.vertices.size());
+                piece.vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
+            }
+            piece.indices.push_back(mapped);
+        }
+    }
+    std::erase_if(pieces, [](const Mesh& piece) { return piece.indices.empty(); });
+    return pieces;
+}
+
 }  // namespace
 
 std::shared_ptr<Model> Model::read(const Data& parts) {
@@ -178,8 +210,17 @@ const Model::Batches& Model::batches(bool metreUvs) const {
         (*batch)->mesh.append(mesh->second, part.placement, part.tint);
     }
     std::erase_if(merged, [](const auto& batch) { return batch->mesh.indices.empty(); });
-    for (auto& batch : merged) batch->bounds = batch->mesh.bounds();
-    return result.emplace(merged.begin(), merged.end());
+    std::vector<std::shared_ptr<Batch>> pieces;
+    for (auto& batch : merged) {
+        for (Mesh& piece : inLengths(batch->mesh)) {
+            auto cut = std::make_shared<Batch>();
+            cut->material = batch->material;
+            cut->mesh = std::move(piece);
+            cut->bounds = cut->mesh.bounds();
+            pieces.push_back(std::move(cut));
+        }
+    }
+    return result.emplace(pieces.begin(), pieces.end());
 }
 
 }  // namespace engine
