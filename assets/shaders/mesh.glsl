@@ -144,33 +144,52 @@ uniform vec3 lampCones[LAMPS];   // The cone's axis, scaled by the steepness of 
 #endif
 
 #if LAMP_SHADOWS > 0
-// The first lamps' depth all about them. A point whose largest coordinate from its lamp is d has the depth
-// x + y / d; z is a texel's width one metre from the lamp.
+// The first lamps' depth all about them: the six faces of a cube, laid out three by two as OpenGL orders them. A point
+// whose largest coordinate from its lamp is d has the depth x + y / d; z is a texel's width one metre from the lamp.
 uniform vec3 lampDepths[LAMP_SHADOWS];
-uniform highp samplerCubeShadow lampShadow0;
+uniform highp sampler2DShadow lampShadow0;
 #if LAMP_SHADOWS > 1
-uniform highp samplerCubeShadow lampShadow1;
+uniform highp sampler2DShadow lampShadow1;
 #endif
 #if LAMP_SHADOWS > 2
-uniform highp samplerCubeShadow lampShadow2;
+uniform highp sampler2DShadow lampShadow2;
 #endif
 #if LAMP_SHADOWS > 3
-uniform highp samplerCubeShadow lampShadow3;
+uniform highp sampler2DShadow lampShadow3;
 #endif
 
-float lampShine(highp samplerCubeShadow map, vec3 fromLamp, vec3 facing, vec3 depths) {
+float lampShine(highp sampler2DShadow map, vec3 fromLamp, vec3 facing, vec3 depths) {
     vec3 size = abs(fromLamp);
     float texel = max(size.x, max(size.y, size.z)) * depths.z;
     // Out along the surface's normal, by as much as a texel covers there, so that a surface does not shade itself.
-    vec3 place = fromLamp + facing * (1.5 * texel);
-    size = abs(place);
-    float depth = depths.x + depths.y / max(size.x, max(size.y, size.z));
+    vec3 d = fromLamp + facing * (1.5 * texel);
+    size = abs(d);
+    // The face, and where on it, as a cube map would choose them.
+    vec3 face;  // Across, up, and the face's number.
+    float major;
+    if (size.x >= size.y && size.x >= size.z) {
+        major = size.x;
+        face = d.x > 0.0 ? vec3(-d.z, -d.y, 0.0) : vec3(d.z, -d.y, 1.0);
+    } else if (size.y >= size.z) {
+        major = size.y;
+        face = d.y > 0.0 ? vec3(d.x, d.z, 2.0) : vec3(d.x, -d.z, 3.0);
+    } else {
+        major = size.z;
+        face = d.z > 0.0 ? vec3(d.x, -d.y, 4.0) : vec3(-d.x, -d.y, 5.0);
+    }
+    float depth = depths.x + depths.y / major;
+    // Kept half a texel inside the face, so that filtering never reads the next one.
+    float inside = 1.0 - depths.z;
+    vec2 onFace = clamp(face.xy / major, -inside, inside) * 0.5 + 0.5;
+    vec2 tile = vec2(mod(face.z, 3.0), floor(face.z / 3.0));
+    vec2 at = (tile + onFace) / vec2(3.0, 2.0);
 #if SOFT_SHADOWS
-    vec3 a = vec3(texel, -texel, 0.5 * texel) * 1.2, b = vec3(-0.5 * texel, texel, texel) * 1.2;
-    return 0.25 * (texture(map, vec4(place + a, depth)) + texture(map, vec4(place - a, depth)) +
-                   texture(map, vec4(place + b, depth)) + texture(map, vec4(place - b, depth)));
+    vec2 step = depths.z * 0.5 * vec2(1.0 / 3.0, 0.5);
+    vec2 a = step * vec2(1.3, 0.5), b = step * vec2(-0.5, 1.3);
+    return 0.25 * (texture(map, vec3(at + a, depth)) + texture(map, vec3(at - a, depth)) +
+                   texture(map, vec3(at + b, depth)) + texture(map, vec3(at - b, depth)));
 #else
-    return texture(map, vec4(place, depth));
+    return texture(map, vec3(at, depth));
 #endif
 }
 #endif

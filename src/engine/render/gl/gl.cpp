@@ -120,24 +120,6 @@ Surface::Surface(Vec2i size, GLenum format) : size(size) {
     requireComplete(size);
 }
 
-CubeSurface::CubeSurface(int side) : side(side) {
-    glBindTexture(GL_TEXTURE_CUBE_MAP, texture);
-    for (int face = 0; face < 6; ++face) {
-        glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_DEPTH_COMPONENT16, side, side, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-    }
-    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAX_LEVEL, 0);
-    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
-    for (int face = 0; face < 6; ++face) {
-        glBindFramebuffer(GL_FRAMEBUFFER, faces[face]);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, texture, 0);
-        const GLenum nowhere = GL_NONE;
-        glDrawBuffers(1, &nowhere);
-        glReadBuffer(nowhere);
-        requireComplete(Vec2i(side));
-    }
-}
-
 Canvas::Canvas(Vec2i size, int samples) : picture(size, GL_RGBA8), samples(samples) {
     int offered = samples > 1 ? std::min(samples, integer(GL_MAX_SAMPLES)) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -81,15 +80,6 @@ struct Surface {
     Vec2i size;
     Texture texture;
     Framebuffer framebuffer;
-};
-
-/// Depth on the six faces of a cube, as a lamp sees all about it.
-struct CubeSurface {
-    explicit CubeSurface(int side);
-
-    int side;
-    Texture texture;
-    std::array<Framebuffer, 6> faces;  ///< In OpenGL's order of faces: +x, -x, +y, -y, +z, -z.
 };
 
 /// Colour and depth for cameras to draw on.

@@ -10,7 +10,7 @@ constexpr float nearPlane = 0.05f;                 // Metres from the lamp.
 constexpr std::size_t cubesKept = 8;
 constexpr int picturesKept = 600;
 
-// OpenGL's cube faces, each seen through a right-handed camera as the cube's lookups expect.
+// OpenGL's cube faces, each seen through a right-handed camera, as the shader picks and reads them.
 struct Face {
     Vec3 forward, up;
 };
@@ -34,9 +34,7 @@ LampShadows::LampShadows() {
     glSamplerParameteri(comparing, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(comparing, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(comparing, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
-        glSamplerParameteri(comparing, axis, GL_CLAMP_TO_EDGE);
-    }
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glSamplerParameteri(comparing, axis, GL_CLAMP_TO_EDGE);
 }
 
 void LampShadows::switchOff() {
@@ -45,7 +43,7 @@ void LampShadows::switchOff() {
 
 void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelLamps, const VideoSettings& video) {
     ++picture;
-    int side = std::min(cubeSides[static_cast<int>(video.shadowResolution)], gl::largestSide());
+    int side = std::min(cubeSides[static_cast<int>(video.shadowResolution)], gl::largestSide() / 3);
     for (auto& cube : cubes) cube->unit = -1;
 
     glEnable(GL_DEPTH_TEST);
@@ -64,12 +62,12 @@ void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelL
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-    // Bound only now: making a cube binds it, on whichever unit is active.
+    // Bound only now: making a map binds it, and then nothing, on whichever unit is active.
     for (std::size_t i = 0; i < casting.size(); ++i) {
         Cube& cube = *casting[i];
         cube.unit = gl::LampShadowUnit + static_cast<int>(i);
         glActiveTexture(GL_TEXTURE0 + cube.unit);
-        glBindTexture(GL_TEXTURE_CUBE_MAP, cube.full.texture);
+        glBindTexture(GL_TEXTURE_2D, cube.full.texture);
         glBindSampler(cube.unit, comparing);
     }
     glActiveTexture(GL_TEXTURE0 + gl::PictureUnit);
@@ -83,7 +81,7 @@ void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelL
 
 LampShadows::Cube& LampShadows::cubeOf(const Lamp& lamp, int side) {
     auto found = std::find_if(cubes.begin(), cubes.end(), [&](auto& cube) { return cube->lamp.source == lamp.source; });
-    if (found != cubes.end() && (*found)->still.side == side) {
+    if (found != cubes.end() && (*found)->side == side) {
         (*found)->lamp = lamp;
         return **found;
     }
@@ -93,7 +91,7 @@ LampShadows::Cube& LampShadows::cubeOf(const Lamp& lamp, int side) {
 
 void LampShadows::updateCube(Cube& cube, ShadowCasters& casters) {
     const Lamp& lamp = cube.lamp;
-    float texelAtOneMetre = 2.0f / static_cast<float>(cube.still.side);
+    float texelAtOneMetre = 2.0f / static_cast<float>(cube.side);
     for (int face = 0; face < 6; ++face) {
         Mat4 toClip = faceToClip(lamp, faces[face]);
         Frustum frustum(toClip);
@@ -103,8 +101,9 @@ void LampShadows::updateCube(Cube& cube, ShadowCasters& casters) {
             return glm::length(caster.bounds.size()) >= 3 * texelAtOneMetre * distance &&
                    lamp.shinesOn(caster.bounds, caster.layer) && frustum.touches(caster.bounds);
         };
-        casters.drawView(cube.faces[face], toClip, sees, cube.still.faces[face], cube.full.faces[face], {},
-                         Vec2i(cube.still.side));
+        Vec2i corner = Vec2i(face % 3, face / 3) * cube.side;
+        casters.drawView(cube.faces[face], toClip, sees, cube.still.framebuffer, cube.full.framebuffer, corner,
+                         Vec2i(cube.side));
     }
 }
 
@@ -127,7 +126,7 @@ void LampShadows::setUniforms(gl::Program& program, const std::vector<Lamp>& lam
     for (int i = 0; i < count; ++i) {
         const Cube& cube = *bound(lamps[i]);
         program.set(maps[i], cube.unit);
-        depths[i] = Vec3(depthTerms(cube.lamp.range), 2.0f / static_cast<float>(cube.still.side));
+        depths[i] = Vec3(depthTerms(cube.lamp.range), 2.0f / static_cast<float>(cube.side));
     }
     program.set("lampDepths", depths, count);
 }

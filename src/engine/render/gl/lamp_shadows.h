@@ -9,9 +9,10 @@
 
 namespace engine {
 
-/// The shadows of the pixel lamps that cast them, each in a cube of depth about the lamp. What stands still is drawn
-/// once and kept while the lamp stays where it is; a lamp's cube is kept a while after it has stopped casting, so that
-/// walking to and fro costs nothing.
+/// The shadows of the pixel lamps that cast them, each as the six faces of a cube of depth about the lamp, laid out
+/// three by two in one picture: the software renderer reads a flat map several times faster than a cube. What stands
+/// still is drawn once and kept while the lamp stays where it is; a lamp's cube is kept a while after it has stopped
+/// casting, so that walking to and fro costs nothing.
 class LampShadows {
 public:
     static constexpr int mostLamps = 4;
@@ -29,10 +30,15 @@ public:
 
 private:
     struct Cube {
-        Cube(const Lamp& lamp, int side) : lamp(lamp), still(side), full(side) {}
+        Cube(const Lamp& lamp, int side)
+            : lamp(lamp),
+              side(side),
+              still(Vec2i(3, 2) * side, GL_DEPTH_COMPONENT16),
+              full(Vec2i(3, 2) * side, GL_DEPTH_COMPONENT16) {}
 
         Lamp lamp;
-        gl::CubeSurface still, full;
+        int side;  ///< Of a face, in texels.
+        gl::Surface still, full;
         std::array<ShadowCasters::View, 6> faces;
         int unit = -1;  ///< Where it is bound in this picture; -1 while it casts nothing.
         int lastPicture = 0;
