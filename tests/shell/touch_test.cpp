@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/widgets/scroll.h"
+#include "engine/ui/widgets/widget.h"
 #include "shell/shell_test.h"
 #include "shell/touch/button_android.h"
 
@@ -62,6 +64,30 @@ TEST_F(TouchControls, EachControlIsAFingertipWideAndNoneCoversAnotherOrTheMiddle
         EXPECT_FALSE(overlap(rect, middle)) << name;
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(overlap(rect, controls[j].second)) << name << controls[j].first;
+    }
+}
+
+TEST_F(TouchControls, EveryMenuControlIsAFingertipTallAndThePauseMenuFitsTheScreen) {
+    launchWithControls("--platform touch --window 1688x780");
+    const float fingertip = 44.0f / 390 * 780;
+    auto measure = [&](const std::string& menu) {
+        int seen = 0;
+        for (const Widget* widget : object(menu).componentsBelow<Widget>()) {
+            if (dynamic_cast<const Scrollbar*>(widget)) continue;  // It scrolls the rows a finger can drag too.
+            ++seen;
+            EXPECT_GE(screenRectOf(widget->object()).height, fingertip) << menu << ": " << widget->object().name;
+        }
+        EXPECT_GE(seen, 3) << menu;
+    };
+    play("click \"Pause Button\"");
+    measure("Pause Menu");
+    Rect panel = screenRectOf(object("Pause Menu/Panel"));
+    EXPECT_TRUE(panel.y >= 0 && panel.max().y <= 780) << panel.y << " " << panel.max().y;
+
+    play("click \"Pause Menu/Panel/Options\"");
+    for (const char* tab : {"Audio Tab", "Video Tab", "Other Tab", "Controls Tab"}) {
+        play(fmt::format("click \"{}\"", tab));
+        measure("Settings");
     }
 }
 
