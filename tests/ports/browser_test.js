@@ -21,6 +21,8 @@ const uprightPhone = {...phone, width: phone.height, height: phone.width};
 // Places on a picture of 1280 by 720. The interface keeps to the height of any other.
 const english = {x: 0, y: 362, fromMiddle: true};
 const newGame = {x: 250, y: 306};
+/** On a touch screen the menu's buttons are a fingertip tall, so New Game stands higher. */
+const newGameByTouch = {x: 250, y: 232};
 const continueGame = {x: 250, y: 336};
 /** The mouse's way from the view of the table, where the instructor leaves it, to the right-hand revolver. */
 const toRevolver = {x: 118, y: 85};
@@ -180,7 +182,7 @@ async function startsByTouch(page, address) {
   expect((await page.soundState()) === 'suspended', 'the sound to wait for a gesture');
   await page.press(english);
   await page.until('the sound to start', async () => (await page.soundState()) === 'running');
-  await page.startGame(newGame);
+  await page.startGame(newGameByTouch);
   await page.untilFree();
   await page.screenshot('phone');
 }
@@ -194,7 +196,7 @@ async function asksToTurnUpright(page, address) {
 
   await page.turn(phone);
   await page.until('the request to go', async () => !(await page.turnRequest()));
-  await page.startGame(newGame);
+  await page.startGame(newGameByTouch);
   await page.untilFree();
   await page.turn(uprightPhone);
   await page.until('the request in English', async () => /^Turn your phone on its side/.test(await page.turnRequest()));
