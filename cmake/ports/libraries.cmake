@@ -20,8 +20,10 @@ add_port_library(fmt fmtlib SOURCES src/format.cc INCLUDES include ${TENRING_LIB
 add_port_library(yaml yaml-cpp SOURCES src/*.cpp INCLUDES include DEFINES YAML_CPP_STATIC_DEFINE)
 add_port_library(bullet bullet SOURCES src/bt*All.cpp INCLUDES src DEFINES BT_USE_DOUBLE_PRECISION)
 
-file(CONFIGURE OUTPUT ${made}/stb.c CONTENT "#include <stb_image.h>\n#include <stb_image_write.h>\n")
-add_port_library(stb libstb SOURCES ${made}/stb.c INCLUDES .
+# The Vorbis decoder is one file; Debian's package makes its header out of it as this does.
+file(CONFIGURE OUTPUT ${made}/stb.c CONTENT "#include <stb_image.h>\n#include <stb_image_write.h>\n#include <stb_vorbis.c>\n")
+file(CONFIGURE OUTPUT ${made}/stb/stb_vorbis.h CONTENT "#define STB_VORBIS_HEADER_ONLY\n#include <stb_vorbis.c>\n")
+add_port_library(stb libstb SOURCES ${made}/stb.c INCLUDES . ${made}/stb
     OWN_DEFINES STB_IMAGE_IMPLEMENTATION STB_IMAGE_WRITE_IMPLEMENTATION STBI_ONLY_PNG)
 
 file(CONFIGURE OUTPUT ${made}/font_modules.h CONTENT [[

@@ -1,5 +1,5 @@
 // Plays the browser build in Chromium: from the menu into the range, a shot, a save, a reload, and on from the save.
-// Then the page as a phone shows it, and in a browser without WebGL 2.
+// Then the page as a phone shows it, upright and on its side, and in a browser without WebGL 2.
 //   node browser_test.js BUILD_FOLDER
 'use strict';
 const {execFileSync} = require('child_process');
@@ -16,10 +16,13 @@ const playMode = 1;
 
 const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false};
 const phone = {width: 844, height: 390, deviceScaleFactor: 1.5, mobile: true};
+const uprightPhone = {...phone, width: phone.height, height: phone.width};
 
 // Places on a picture of 1280 by 720. The interface keeps to the height of any other.
 const english = {x: 0, y: 362, fromMiddle: true};
 const newGame = {x: 250, y: 306};
+/** On a touch screen the menu's buttons are a fingertip tall, so New Game stands higher. */
+const newGameByTouch = {x: 250, y: 232};
 const continueGame = {x: 250, y: 336};
 /** The mouse's way from the view of the table, where the instructor leaves it, to the right-hand revolver. */
 const toRevolver = {x: 118, y: 85};
@@ -31,9 +34,14 @@ class Page {
   }
 
   async open(address) {
-    await this.browser.send('Emulation.setDeviceMetricsOverride', this.screen);
+    await this.turn(this.screen);
     await this.browser.send('Emulation.setTouchEmulationEnabled', {enabled: this.screen.mobile});
     await this.browser.send('Page.navigate', {url: address});
+  }
+
+  async turn(screen) {
+    this.screen = screen;
+    await this.browser.send('Emulation.setDeviceMetricsOverride', screen);
   }
 
   async frames(count) {
@@ -131,6 +139,15 @@ class Page {
     }
   }
 
+  soundState() {
+    return this.browser.evaluate('Module.SDL2?.audioContext?.state');
+  }
+
+  /** The request to turn the phone, or nothing while it is hidden. */
+  turnRequest() {
+    return this.browser.evaluate('document.getElementById("turn").hidden ? "" : document.getElementById("turn").innerText');
+  }
+
   screenshot(name) {
     return this.browser.screenshot(path.join(pictures, `browser_${name}.png`));
   }
@@ -161,9 +178,31 @@ async function shootsSavesAndContinues(page, address) {
 
 async function startsByTouch(page, address) {
   await page.open(address);
-  await page.startGame(newGame);
+  await page.untilLoaded();
+  expect((await page.soundState()) === 'suspended', 'the sound to wait for a gesture');
+  await page.press(english);
+  await page.until('the sound to start', async () => (await page.soundState()) === 'running');
+  await page.startGame(newGameByTouch);
   await page.untilFree();
   await page.screenshot('phone');
+}
+
+async function asksToTurnUpright(page, address) {
+  const asksInBoth = /on its side.*\n.*horizontal/;
+  await page.open(address);
+  await page.untilLoaded();
+  expect(asksInBoth.test(await page.turnRequest()), 'the request to turn in both languages before one is chosen');
+  await page.screenshot('upright_phone');
+
+  await page.turn(phone);
+  await page.until('the request to go', async () => !(await page.turnRequest()));
+  await page.startGame(newGameByTouch);
+  await page.untilFree();
+  await page.turn(uprightPhone);
+  await page.until('the request in English', async () => /^Turn your phone on its side/.test(await page.turnRequest()));
+  await page.turn(phone);
+  await page.until('the request to go', async () => !(await page.turnRequest()));
+  await page.untilFree();
 }
 
 async function explainsMissingWebGl(page, address) {
@@ -175,7 +214,8 @@ async function explainsMissingWebGl(page, address) {
 
 async function main() {
   const server = await serve(path.join(build, 'browser', 'Tenring'), 0);
-  const tests = [[shootsSavesAndContinues, desktop], [startsByTouch, phone], [explainsMissingWebGl, desktop]];
+  const tests = [[shootsSavesAndContinues, desktop], [startsByTouch, phone], [asksToTurnUpright, uprightPhone],
+    [explainsMissingWebGl, desktop]];
   let failed = 0;
   for (const [test, screen] of tests) {
     const page = new Page(new Chromium(), screen);

@@ -8,7 +8,7 @@ const path = require('path');
 const flags = [
   '--headless', '--remote-debugging-pipe', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
-  '--disable-dev-shm-usage', '--mute-audio',
+  '--disable-dev-shm-usage', '--mute-audio', '--autoplay-policy=document-user-activation-required',
 ];
 
 class Chromium {

@@ -30,7 +30,7 @@ click "Slot R/Key"
 key Mouse1
 click "Other Tab"
 click Language/Portuguese
-click Rows/Crosshair)");
+click Content/Crosshair)");
 
     launchRoom();
     play(R"(

@@ -1,5 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/widgets/scroll.h"
+#include "engine/ui/widgets/widget.h"
 #include "shell/shell_test.h"
 #include "shell/touch/button_android.h"
 
@@ -41,6 +43,54 @@ TEST_F(TouchControls, StickPadAndTriggerWorkAtOnceUnderThreeFingers) {
     EXPECT_FALSE(InputAndroid::Fire);
 }
 
+// A fingertip needs 44 points; a phone held on its side has 390 of them to the screen's height.
+TEST_F(TouchControls, EachControlIsAFingertipWideAndNoneCoversAnotherOrTheMiddleOfTheScreen) {
+    launchWithControls("--platform touch --window 1688x780");
+    const float fingertip = 44.0f / 390 * 780;
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const Object* control : object("Touch Controls").children()) {
+        if (control->activeInHierarchy() && control->name != "Look Pad") {
+            controls.emplace_back(control->name, screenRectOf(*control));
+        }
+    }
+    ASSERT_GE(controls.size(), 10u);
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+    };
+    const Rect middle{1688 * 0.3f, 780 * 0.4f, 1688 * 0.4f, 780 * 0.6f};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const auto& [name, rect] = controls[i];
+        EXPECT_GE(std::min(rect.width, rect.height), fingertip) << name;
+        EXPECT_FALSE(overlap(rect, middle)) << name;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlap(rect, controls[j].second)) << name << controls[j].first;
+    }
+}
+
+TEST_F(TouchControls, EveryMenuControlIsAFingertipTallAndThePauseMenuFitsTheScreen) {
+    launchWithControls("--platform touch --window 1688x780");
+    const float fingertip = 44.0f / 390 * 780;
+    auto measure = [&](const std::string& menu) {
+        int seen = 0;
+        for (const Widget* widget : object(menu).componentsBelow<Widget>()) {
+            if (dynamic_cast<const Scrollbar*>(widget)) continue;  // It scrolls the rows a finger can drag too.
+            ++seen;
+            EXPECT_GE(screenRectOf(widget->object()).height, fingertip) << menu << ": " << widget->object().name;
+        }
+        EXPECT_GE(seen, 3) << menu;
+    };
+    play("click \"Pause Button\"");
+    measure("Pause Menu");
+    Rect panel = screenRectOf(object("Pause Menu/Panel"));
+    EXPECT_TRUE(panel.y >= 0 && panel.max().y <= 780) << panel.y << " " << panel.max().y;
+
+    play("click \"Pause Menu/Panel/Options\"");
+    for (const char* tab : {"Audio Tab", "Video Tab", "Other Tab", "Controls Tab"}) {
+        play(fmt::format("click \"{}\"", tab));
+        measure("Settings");
+    }
+}
+
 TEST_F(TouchControls, APulseLastsItsFramesHoweverLongTheFingerRests) {
     for (const auto& [durationFrames, framesOn] : {std::pair{0, 1}, {1, 3}}) {
         get<ButtonAndroid>("Reload Button").durationFrames = durationFrames;
@@ -70,7 +120,7 @@ expect "Look Stick:active" == false)");
 }
 
 TEST_F(TouchControls, AMovedControlIsInItsNewPlaceInTheNextRunUntilTheReset) {
-    const Vec2 trigger = placeOf("Fire Button"), stick = placeOf("Move Stick"), shift(-60, -40);
+    const Vec2 trigger = placeOf("Fire Button"), stick = placeOf("Move Stick"), shift(-60, 40);
     openEditor();
     for (Vec2 from : {trigger, stick}) {
         touch(0, "down", from);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 
+#include <stb_vorbis.h>
+
 #include "engine/core/error.h"
 
 namespace engine {
@@ -67,6 +69,7 @@ AudioClip::AudioClip(std::vector<float> samples, int channels, int sampleRate)
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
     auto refusal = [&](const char* problem) { return Error("{}: {}", file.string(), problem); };
+    if (file.extension() == ".ogg") return loadVorbis(file);
 
     std::error_code failure;
     const std::size_t fileSize = std::filesystem::file_size(file, failure);
@@ -97,8 +100,43 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
     throw refusal("the WAV file holds no sound");
 }
 
+std::shared_ptr<AudioClip> AudioClip::loadVorbis(const std::filesystem::path& file) {
+    auto refusal = [&](const char* problem) { return Error("{}: {}", file.string(), problem); };
+    std::error_code failure;
+    if (std::filesystem::file_size(file, failure) > largestFile && !failure) throw refusal("too large for a sound");
+    int problem = 0;
+    stb_vorbis* stream = stb_vorbis_open_filename(file.string().c_str(), &problem, nullptr);
+    if (!stream) throw refusal("not an Ogg Vorbis file");
+    const stb_vorbis_info info = stb_vorbis_get_info(stream);
+    const unsigned frames = stb_vorbis_stream_length_in_samples(stream);
+    stb_vorbis_close(stream);
+    const Format wave{
+        .encoding = Floats, .channels = info.channels, .rate = static_cast<int>(info.sample_rate), .bits = 32};
+    if (!wave.playable()) throw refusal("only mono or stereo sounds can be played");
+    if (frames == 0) throw refusal("the Ogg Vorbis file holds no sound");
+    auto clip = std::make_shared<AudioClip>(std::vector<float>(), wave.channels, wave.rate);
+    clip->storage = {.file = file, .vorbis = true};
+    clip->frameCount = frames;
+    return clip;
+}
+
+void AudioClip::decodeVorbis() const {
+    stb_vorbis* stream = stb_vorbis_open_filename(storage.file.string().c_str(), nullptr, nullptr);
+    if (!stream) return;
+    for (std::size_t done = 0; done < decoded.size();) {
+        const int count = static_cast<int>(std::min<std::size_t>(decoded.size() - done, 1 << 20));
+        const int frames = stb_vorbis_get_samples_float_interleaved(stream, channelCount, &decoded[done], count);
+        if (frames <= 0) break;
+        done += static_cast<std::size_t>(frames) * channelCount;
+    }
+    stb_vorbis_close(stream);
+}
+
 const std::vector<float>& AudioClip::samples() const {
-    if (decoded.empty() && frameCount > 0) {
+    if (decoded.empty() && frameCount > 0 && storage.vorbis) {
+        decoded.resize(frameCount * channelCount);
+        decodeVorbis();
+    } else if (decoded.empty() && frameCount > 0) {
         decoded.resize(frameCount * channelCount);
         const int size = storage.bytesPerSample;
         std::ifstream stream(storage.file, std::ios::binary);

@@ -12,13 +12,14 @@ namespace engine {
 /// A recorded sound, mono or stereo.
 class AudioClip {
 public:
-    static constexpr AssetFormat format{"sounds", ".wav"};
+    static constexpr AssetFormat format{"sounds", ".wav", ".ogg"};
 
     /// With two channels, left and right samples alternate.
     AudioClip(std::vector<float> samples, int channels, int sampleRate);
 
-    /// Checks the whole layout of the WAV file but leaves its samples on disk, so that a run without a sound device
-    /// never pays for them. Throws when the file is damaged, too large or of another encoding.
+    /// Checks the whole layout of the WAV file, or the head of an Ogg Vorbis one, but leaves its samples on disk, so
+    /// that a run without a sound device never pays for them. Throws when the file is damaged, too large or of another
+    /// encoding.
     static std::shared_ptr<AudioClip> load(const std::filesystem::path& file);
 
     int channels() const { return channelCount; }
@@ -35,7 +36,11 @@ private:
         std::size_t offset = 0;
         int bytesPerSample = 2;
         bool floating = false;
+        bool vorbis = false;  ///< Compressed: the whole file is decoded at once.
     };
+
+    static std::shared_ptr<AudioClip> loadVorbis(const std::filesystem::path& file);
+    void decodeVorbis() const;
 
     int channelCount;
     int rate;

@@ -12,6 +12,8 @@ namespace engine {
 struct Host {
     bool openGlEs;     ///< OpenGL ES 3.0; otherwise OpenGL 3.3 core.
     bool pacesFrames;  ///< It decides by itself when a frame is due, and the program must never sleep.
+    /// The most pixels that the 3D view is drawn with, where screens are sharper than its GPU can fill; 0: no limit.
+    int largestViewPixels = 0;
 };
 
 extern const Host host;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/machine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,7 +15,7 @@
 
 namespace engine {
 
-Graphics::Graphics() = default;
+Graphics::Graphics() : largestViewPixels(host.largestViewPixels) {}
 Graphics::~Graphics() = default;
 
 void Graphics::run(Stage stage) {
@@ -34,7 +35,8 @@ void Graphics::paint(int scale) {
     Overlay overlay;
     if (fillOverlay) fillOverlay(overlay);
     Vec2i size = glm::max(platform().screenSize(), 1);
-    painter->paint(overlay, size, std::clamp(scale, 1, painter->largestScale(size)));
+    // An enlarged picture is asked for its detail.
+    painter->paint(overlay, size, std::clamp(scale, 1, painter->largestScale(size)), scale > 1 ? 0 : largestViewPixels);
 }
 
 void Graphics::show() {

@@ -32,6 +32,9 @@ public:
     Picture capture(int scale);
 
     VideoSettings video;
+    /// On a screen with more pixels, the cameras draw with this many and the interface with all; 0 for no limit.
+    /// The machine's own by default.
+    int largestViewPixels;
     /// Asked for each picture, to add the interface to it.
     std::function<void(Overlay&)> fillOverlay;
 

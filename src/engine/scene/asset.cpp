@@ -39,8 +39,10 @@ void setAssetRoots(std::vector<fs::path> roots) {
 std::optional<fs::path> findAssetFile(AssetFormat format, std::string_view name) {
     if (!staysInside(name)) return std::nullopt;
     for (const fs::path& root : library().roots) {
-        fs::path file = (root / format.folder / name) += format.ending;
-        if (fileExists(file)) return file;
+        for (std::string_view ending : {format.ending, format.packedEnding}) {
+            fs::path file = (root / format.folder / name) += ending;
+            if (!ending.empty() && fileExists(file)) return file;
+        }
     }
     return std::nullopt;
 }
@@ -51,7 +53,8 @@ std::vector<std::string> assetNamesIn(AssetFormat format, std::string_view folde
     for (const fs::path& root : library().roots) {
         std::error_code missing;
         for (const auto& entry : fs::directory_iterator(root / format.folder / folder, missing)) {
-            if (entry.path().extension() == format.ending)
+            const fs::path ending = entry.path().extension();
+            if (ending == format.ending || (!format.packedEnding.empty() && ending == format.packedEnding))
                 names.insert((folder / entry.path().stem()).generic_string());
         }
     }

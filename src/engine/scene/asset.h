@@ -16,6 +16,7 @@ struct Data;
 struct AssetFormat {
     std::string_view folder;
     std::string_view ending;
+    std::string_view packedEnding = {};  ///< Of a smaller form that a package may carry in its place.
 };
 
 /// Folders that are searched in order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/platform.h"
 #include "engine/scene/describe/type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
@@ -105,12 +106,17 @@ Rect UiRect::rect() const {
 
 float UiRect::ownWidth() const {
     const auto* content = fit == Fit::Width || fit == Fit::Both ? object().component<UiContent>() : nullptr;
-    return content ? content->contentWidth() : size.x;
+    return content ? content->contentWidth() : sizeHere().x;
 }
 
 float UiRect::ownHeight(float width) const {
     const auto* content = fit == Fit::Height || fit == Fit::Both ? object().component<UiContent>() : nullptr;
-    return content ? content->contentHeight(width) : size.y;
+    return content ? content->contentHeight(width) : sizeHere().y;
+}
+
+Vec2 UiRect::sizeHere() const {
+    bool forFingers = touchHeight > size.y && platform().info.kind == PlatformKind::Touch;
+    return forFingers ? Vec2(size.x, touchHeight) : size;
 }
 
 Vec2 UiRect::anchorPoint(Rect parent) const {
@@ -147,7 +153,8 @@ void UiRect::onEnable() {
 }
 
 void UiRect::describe(Type<UiRect>& type) {
-    type.members<&UiRect::anchor, &UiRect::margin, &UiRect::size, &UiRect::pivot, &UiRect::fit, &UiRect::grow>();
+    type.members<&UiRect::anchor, &UiRect::margin, &UiRect::size, &UiRect::touchHeight, &UiRect::pivot, &UiRect::fit,
+                 &UiRect::grow>();
     type.property<&UiRect::at, &UiRect::setAt>().property<&UiRect::rect>();
 }
 

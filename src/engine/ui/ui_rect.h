@@ -45,6 +45,7 @@ public:
     Anchor anchor;
     Insets margin;              ///< Taken off the parent's rectangle before anchoring.
     Vec2 size{100};             ///< Counts along an axis that neither stretches nor fits.
+    float touchHeight = 0;      ///< The least height on a touch screen, where a finger has to find it.
     std::optional<Vec2> pivot;  ///< In fractions of the rectangle; the middle of the anchor when empty.
     Fit fit = Fit::None;        ///< Takes the size of the text or the layout on its object.
     float grow = 0;             ///< Its share of the spare room in a row or a column.
@@ -70,6 +71,7 @@ public:
 private:
     void onEnable() override;
 
+    Vec2 sizeHere() const;
     Vec2 pivotFraction() const { return pivot.value_or((anchor.min + anchor.max) / 2.0f); }
     Vec2 anchorPoint(Rect parent) const;
     bool movedByGame() const { return Vec2(object().localPosition()) != placedAt; }

@@ -95,7 +95,16 @@ void Caption::onLateFrame() {
 
 void Caption::show() {
     shownInPortuguese = StringDataBase::inPortuguese();
-    const std::string& text = shownInPortuguese && !pt.empty() ? pt : en;
+    const std::string *english = &en, *portuguese = &pt;
+    PlatformKind build = platform().info.kind;
+    if (build == PlatformKind::Touch && !touchEn.empty()) {
+        english = &touchEn;
+        portuguese = &touchPt;
+    } else if (build == PlatformKind::Browser && !browserEn.empty()) {
+        english = &browserEn;
+        portuguese = &browserPt;
+    }
+    const std::string& text = shownInPortuguese && !portuguese->empty() ? *portuguese : *english;
     if (auto* list = object().component<Dropdown>()) {
         list->options = split(text, '|');
     } else if (auto* sign = object().component<WorldText>()) {
@@ -106,5 +115,6 @@ void Caption::show() {
 }
 
 void Caption::describe(Type<Caption>& type) {
-    type.members<&Caption::en, &Caption::pt>();
+    type.members<&Caption::en, &Caption::pt, &Caption::touchEn, &Caption::touchPt, &Caption::browserEn,
+                 &Caption::browserPt>();
 }

@@ -62,6 +62,9 @@ private:
 class Caption : public engine::Component {
 public:
     std::string en, pt;  ///< The options of a drop-down list are parted by "|".
+    /// In place of those where the game is played by touch or in a browser, when given: the keys and the words for a
+    /// click differ there.
+    std::string touchEn, touchPt, browserEn, browserPt;
 
     static void describe(engine::Type<Caption>& type);
 

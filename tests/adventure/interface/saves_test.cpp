@@ -83,7 +83,7 @@ TEST_F(Saves, AFirstPersonScreenComesBackWithItsViewItsWeaponAndALockedCursor) {
     ASSERT_EQ(loaded, Weapon::currentWeapon->magazine - 1);
     quickSave();
     play("key Mouse0\nseconds 1");
-    play("set Player:position.x -3\nkey Escape\nclick \"Pause Menu/Panel/Load\"");
+    play("set Player:position.x -3\nkey Escape\nclick \"Pause Menu/Panel/Quick/Load\"");
     finishLoad();
     EXPECT_EQ(Weapon::currentWeapon->ammo, loaded);
     play(R"(
@@ -148,7 +148,7 @@ TEST_F(Saves, AFileThatCannotBeLoadedLeavesTheRunningGameUntouched) {
         EXPECT_EQ(Obj_Control::inventory, List<int>{121});
     }
 
-    play("key Escape\nclick \"Pause Menu/Panel/Load\"\nexpect \"Pause Menu:active\" == true\nkey Escape");
+    play("key Escape\nclick \"Pause Menu/Panel/Quick/Load\"\nexpect \"Pause Menu:active\" == true\nkey Escape");
     goToMainMenu();
     play("click Column/Continue\nseconds 1\nexpect \"Main Menu:active\" == true\nexpect Refusal:active == true");
 }
@@ -191,7 +191,7 @@ TEST_F(Saves, OneDamagedSlotDoesNotDisturbTheOthers) {
     write("3", bytesOf("2"));
     ASSERT_TRUE(writeFileSafely(saves().thumbnailFile("3"), "no picture"));
 
-    play("key Escape\nclick \"Panel/Load Slots\"");
+    play("key Escape\nclick \"Slots/Load Slots\"");
     const std::string date = SaveSlot::decode(bytesOf("2")).slotDateTimeTxt;
     EXPECT_EQ(caption(0).text, "- DAMAGED -");
     EXPECT_EQ(caption(1).text, " - EMPTY - ");

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "app/build_info.h"
 #include "engine/storage/files.h"
 #include "support/scene_test.h"
@@ -54,6 +57,38 @@ TEST_F(WavFile, ADamagedOrOversizedOneIsRefusedByName) {
     load(good);
     std::filesystem::resize_file(file, 200u << 20);
     EXPECT_THAT([&] { AudioClip::load(file); }, refusedByName);
+}
+
+// Packages carry their sounds compressed, as the packaging makes them: by sox, at the same quality.
+TEST_F(WavFile, ItsOggVorbisFormSoundsTheSameAndGivesWayToIt) {
+    std::string tone;
+    for (int i = 0; i < 4000; ++i) {
+        const auto level = static_cast<std::int16_t>(12000 * std::sin(i * 2 * 3.14159265 * 440 / 8000));
+        tone += number(static_cast<std::uint16_t>(level), 2) + number(static_cast<std::uint16_t>(-level), 2);
+    }
+    const auto original = load(wav(1, 2, 16, tone));
+    const std::filesystem::path packed = folder.path() / "sounds" / "take.ogg";
+    std::filesystem::create_directories(packed.parent_path());
+    ASSERT_EQ(std::system(fmt::format("sox '{}' -C 6 '{}'", file.string(), packed.string()).c_str()), 0);
+
+    const auto clip = AudioClip::load(packed);
+    ASSERT_EQ(clip->channels(), 2);
+    ASSERT_EQ(clip->sampleRate(), 8000);
+    ASSERT_EQ(clip->frames(), original->frames());
+    double difference = 0;
+    for (std::size_t i = 0; i < clip->samples().size(); ++i) {
+        difference += std::pow(clip->samples()[i] - original->samples()[i], 2);
+    }
+    EXPECT_LT(std::sqrt(difference / clip->samples().size()), 0.01);
+    const std::filesystem::path damaged = folder.path() / "damaged.ogg";
+    ASSERT_TRUE(writeFileSafely(damaged, "OggS, and then nothing"));
+    EXPECT_THAT([&] { AudioClip::load(damaged); }, testing::ThrowsMessage<Error>(testing::HasSubstr("damaged.ogg")));
+
+    setAssetRoots({folder.path()});
+    EXPECT_EQ(findAssetFile(AudioClip::format, "take"), packed);
+    std::filesystem::copy_file(folder.path() / "take.wav", folder.path() / "sounds" / "take.wav");
+    EXPECT_EQ(findAssetFile(AudioClip::format, "take"), folder.path() / "sounds" / "take.wav");
+    EXPECT_THAT(assetNamesIn(AudioClip::format, ""), testing::ElementsAre("take"));
 }
 
 TEST(SoundLibrary, EveryRecipeIsAudibleAndUnclipped) {

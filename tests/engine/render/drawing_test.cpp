@@ -173,6 +173,28 @@ TEST_F(Drawing, ALaterCameraDrawsItsLayerInFrontAndAViewShowsInTheOverlay) {
     EXPECT_EQ(twice.at(42, 78), black);
 }
 
+TEST_F(Drawing, AViewWithFewerPixelsThanTheScreenIsEnlargedUnderASharpOverlay) {
+    addEye();
+    addCard("Wall", "position: [-0.5, 0, 2]", "#ff0000");  // Its right edge runs down the middle of the screen.
+    graphics().fillOverlay = [](Overlay& overlay) {
+        overlay.push_back({OverlayQuad::cornersOf({0, 80, 101, 20}), {0, 0, 1, 1}, {0, 1, 0, 1}});
+    };
+    auto edges = [] {
+        Picture picture = captureScreen();
+        int blended = 0;
+        for (int x = 150; x < 170; ++x) blended += picture.at(x, 90) != red && picture.at(x, 90) != black;
+        return std::tuple(picture.size, blended, picture.at(100, 90), picture.at(101, 90));
+    };
+
+    EXPECT_EQ(edges(), std::tuple(Vec2i(320, 180), 0, green, red));
+    graphics().largestViewPixels = 80 * 45;
+    auto [size, blended, inside, beside] = edges();
+    EXPECT_EQ(size, Vec2i(320, 180));
+    EXPECT_GE(blended, 2);
+    EXPECT_EQ(inside, green);
+    EXPECT_EQ(beside, red);
+}
+
 TEST_F(Drawing, AViewIsPaintedAgainWhenAnythingThatItShowsChanges) {
     load(R"(
 - {name: Eye, components: [Camera: {layers: 0}]}

@@ -150,10 +150,10 @@ TEST_F(IndoorRange, AThumbOnTheFireButtonAtTheVerdictDoesNotFireOnAfterwards) {
     choose(7);
     take("MAC-10");
     play(R"(
-        touch 1 down 1160 230
+        touch 1 down 1200 80
         until Control_0.gameMode == 2 5
         frames 5
-        touch 1 up 1160 230
+        touch 1 up 1200 80
         until Control_0.gameMode == 1 10
         expect InputAndroid.Fire == false
     )");

@@ -42,6 +42,47 @@ function readKeptFiles() {
   });
 }
 
+// A browser lets sound start only from a gesture: the end of a touch, a click or a key, never the start of a touch.
+// The game makes its audio context as it starts, so every gesture tries again until the context runs.
+const soundGestures = ['touchend', 'pointerup', 'click', 'keydown'];
+
+function startSound() {
+  const context = Module.SDL2?.audioContext;
+  if (context && context.state !== 'running' && !turnRequested()) context.resume();
+}
+
+// The game is played with the phone on its side. Upright, it waits under a request to turn, in the game's language.
+const turnTexts = {english: 'Turn your phone on its side to play.', portuguese: 'Gire o celular na horizontal para jogar.'};
+const turnRequest = matchMedia('(orientation: portrait)');
+let running = false;
+let waitingUpright = false;
+
+function turnRequested() {
+  return isPhone && turnRequest.matches;
+}
+
+/** Empty before the player has chosen one. */
+function chosenLanguage() {
+  try {
+    const preferences = new TextDecoder().decode(Module.FS.readFile(`${savesFolder}/preferences.txt`));
+    return {0: 'english', 1: 'portuguese'}[/^int\tCurrentLanguage\t(\d+)$/m.exec(preferences)?.[1]];
+  } catch {
+    return undefined;
+  }
+}
+
+function showTurnRequest() {
+  const requested = turnRequested();
+  const language = chosenLanguage();
+  element('turn').textContent = language ? turnTexts[language] : `${turnTexts.english}\n${turnTexts.portuguese}`;
+  element('turn').hidden = !requested;
+  if (!running || requested === waitingUpright) return;
+  waitingUpright = requested;
+  requested ? Module.pauseMainLoop() : Module.resumeMainLoop();
+  const context = Module.SDL2?.audioContext;
+  if (context) requested ? context.suspend() : context.resume();
+}
+
 function showProgress(status) {
   const counts = /\((\d+)\/(\d+)\)/.exec(status);
   if (counts) element('progress').value = counts[1] / counts[2];
@@ -51,12 +92,16 @@ var Module = {
   canvas: element('canvas'),
   arguments: ['--platform', isPhone ? 'touch' : 'browser', '--window', '1280x720'],
   preRun: [readKeptFiles],
-  postRun: [() => (element('cover').hidden = !stopped)],
+  postRun: [() => (element('cover').hidden = !stopped), () => (running = true), showTurnRequest],
   setStatus: showProgress,
   keepFiles,
   onAbort: (why) => stop(`Tenring cannot go on. / O Tenring não pode continuar.\n${why}`),
   onGameEnded: () => stop('Reload the page to play again.\nRecarregue a página para jogar de novo.'),
 };
+
+soundGestures.forEach((gesture) => addEventListener(gesture, startSound, true));
+turnRequest.addEventListener('change', showTurnRequest);
+showTurnRequest();
 
 if (window.WebAssembly && document.createElement('canvas').getContext('webgl2')) {
   const script = document.createElement('script');

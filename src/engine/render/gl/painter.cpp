@@ -45,6 +45,13 @@ Mat4 intoDepthWindow(const Mat4& toClip, Vec2 window) {
     return squeeze * toClip;
 }
 
+/// The scale of the cameras' pixels to the screen's: 1 unless the screen has more than `largestViewPixels`.
+float viewScale(Vec2i pictureSize, int largestViewPixels) {
+    float pixels = static_cast<float>(pictureSize.x) * static_cast<float>(pictureSize.y);
+    if (largestViewPixels <= 0 || pixels <= static_cast<float>(largestViewPixels)) return 1;
+    return std::sqrt(static_cast<float>(largestViewPixels) / pixels);
+}
+
 void clear(Color color, GLbitfield buffers) {
     glClearColor(color.r, color.g, color.b, 1);
     glDepthMask(GL_TRUE);
@@ -64,7 +71,7 @@ int Painter::largestScale(Vec2i screenSize) const {
     return std::max(std::min(gl::largestSide(), Picture::largestSide) / std::max(screenSize.x, screenSize.y), 1);
 }
 
-void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale) {
+void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int largestViewPixels) {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -80,7 +87,10 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale) {
 
     // An enlarged picture is smooth enough by its size, and would need a great deal of memory for samples.
     int samples = scale > 1 ? 0 : graphics.video.samples;
-    if (!canvas || !canvas->fits(screenSize * scale, samples)) canvas.emplace(screenSize * scale, samples);
+    Vec2i pictureSize = screenSize * scale;
+    float camerasScale = static_cast<float>(scale) * viewScale(pictureSize, largestViewPixels);
+    Vec2i viewSize = glm::max(Vec2i(glm::round(Vec2(screenSize) * camerasScale)), 1);
+    if (!canvas || !canvas->fits(viewSize, samples)) canvas.emplace(viewSize, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, canvas->framebuffer());
     const Camera* first = lists.empty() ? nullptr : &lists.front().camera;
     if (!first || first->clear > Camera::Clear::Color || first->viewport != Rect{0, 0, 1, 1}) {
@@ -92,10 +102,25 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale) {
         bool layered = i > 0 && lists[i].camera.clear == Camera::Clear::Depth;
         inFront -= layered;
         float nearest = frontSlice * static_cast<float>(inFront);
-        paintCamera(lists[i], *canvas, scale, {nearest, layered ? nearest + frontSlice : 1});
+        paintCamera(lists[i], *canvas, camerasScale, {nearest, layered ? nearest + frontSlice : 1});
     }
     canvas->resolve();
+    if (viewSize == pictureSize) {
+        screen.reset();
+    } else {
+        // The interface is drawn at the screen's own pixels over the enlarged view, so that its text stays sharp.
+        if (!screen || screen->size != pictureSize) screen.emplace(pictureSize, GL_RGBA8);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas->picture.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen->framebuffer);
+        glBlitFramebuffer(0, 0, viewSize.x, viewSize.y, 0, 0, pictureSize.x, pictureSize.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, screen->framebuffer);
+    }
     flats.drawOverlay(overlay, screenSize, scale);
+}
+
+const gl::Surface& Painter::finished() const {
+    return screen ? *screen : canvas->picture;
 }
 
 DrawList Painter::gather(const Camera& camera) const {
@@ -170,13 +195,13 @@ void Painter::paintViews(const std::vector<DrawList>& screenLists, const Overlay
     }
 }
 
-void Painter::paintCamera(DrawList& list, gl::Canvas& target, int scale, Vec2 depthWindow) {
+void Painter::paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 depthWindow) {
     const Camera& camera = list.camera;
     // Only a camera in a slice of its own has less than the whole buffer, and that slice is still clear.
     bool layered = depthWindow.y < 1;
     this->depthWindow = depthWindow;
     Rect area = camera.pixelRect();
-    Vec2i corner = Vec2i(area.min()) * scale, size = Vec2i(area.size()) * scale;
+    Vec2i corner(area.min() * scale), size(area.size() * scale);
     if (size.x <= 0 || size.y <= 0) return;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
@@ -265,17 +290,17 @@ void Painter::copyDepth(gl::Canvas& from) {
 }
 
 Picture Painter::readPicture() const {
-    Picture picture(canvas->picture.size);
-    glBindFramebuffer(GL_FRAMEBUFFER, canvas->picture.framebuffer);
+    Picture picture(finished().size);
+    glBindFramebuffer(GL_FRAMEBUFFER, finished().framebuffer);
     glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
 }
 
 void Painter::copyToWindow(const Rect& area) const {
-    Vec2i size = canvas->picture.size, low(area.min()), high(area.max());
+    Vec2i size = finished().size, low(area.min()), high(area.max());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (low != Vec2i()) clear({0, 0, 0}, GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas->picture.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, finished().framebuffer);
     glBlitFramebuffer(0, 0, size.x, size.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
                       high - low == size ? GL_NEAREST : GL_LINEAR);
 }

@@ -16,8 +16,9 @@ class Painter {
 public:
     explicit Painter(const Graphics& graphics);
 
-    /// Shadows, the cameras that draw into textures, those that draw on the screen, and then the overlay.
-    void paint(const Overlay& overlay, Vec2i screenSize, int scale);
+    /// Shadows, the cameras that draw into textures, those that draw on the screen, and then the overlay. On a screen
+    /// of more than `largestViewPixels` (0: no limit) the cameras draw with fewer pixels, and the overlay with all.
+    void paint(const Overlay& overlay, Vec2i screenSize, int scale, int largestViewPixels = 0);
     Picture readPicture() const;
     void copyToWindow(const Rect& area) const;
     void waitUntilDone() const { glFinish(); }
@@ -28,11 +29,12 @@ private:
     void prepareLight();
     void paintViews(const std::vector<DrawList>& screenLists, const Overlay& overlay);
     /// `depthWindow` is the part of the depth buffer that the camera's depths go into.
-    void paintCamera(DrawList& list, gl::Canvas& target, int scale, Vec2 depthWindow = {0, 1});
+    void paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 depthWindow = {0, 1});
     void paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bool withSky);
     void paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,
                          std::optional<SceneDepth> behind);
     void copyDepth(gl::Canvas& from);
+    const gl::Surface& finished() const;  ///< The last picture, the overlay on it.
 
     const Graphics& graphics;
     GpuStore store;
@@ -44,6 +46,7 @@ private:
     FlatPainter flats;
     SkyPainter sky;
     std::optional<gl::Canvas> canvas;
+    std::optional<gl::Surface> screen;  ///< Only while the cameras draw with fewer pixels than the screen has.
     std::optional<gl::Surface> depthCopy;
     struct PaintedView {
         ViewRecord record;
