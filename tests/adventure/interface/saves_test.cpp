@@ -213,12 +213,12 @@ TEST_F(Saves, OneDamagedSlotDoesNotDisturbTheOthers) {
 TEST_F(Saves, ASlotThatLosesItsThumbnailKeepsTheColourOfItsImage) {
     saveInto(2);
     const SaveLoadGUI& screen = *SaveLoadGUI::instance;
-    play("key Escape\nclick \"Panel/Load Slots\"");
+    play("key Escape\nclick \"Slots/Load Slots\"");
     EXPECT_EQ(screen.slots[2]->color, screen.colors[SaveLoadGUI::UsedImage]);
 
     play("click \"Close Slots\"");
     std::filesystem::remove(saves().thumbnailFile("2"));
-    play("click \"Panel/Load Slots\"");
+    play("click \"Slots/Load Slots\"");
     EXPECT_EQ(caption(2).text, SaveSlot::decode(bytesOf("2")).slotDateTimeTxt);
     EXPECT_EQ(caption(2).align, TextAlign::Centre);
     EXPECT_EQ(caption(2).color, screen.colors[SaveLoadGUI::UsedText]);
