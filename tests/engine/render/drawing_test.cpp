@@ -200,7 +200,7 @@ TEST_F(Drawing, AViewIsPaintedAgainWhenAnythingThatItShowsChanges) {
 - {name: Eye, components: [Camera: {layers: 0}]}
 - {name: Watch, position: [0, 0, -2], components: [Camera: {target: card, background: "#0000ff", layers: 1}]}
 - {name: Lamp, position: [1.5, 0, -1], components: [Light: {range: 6}]}
-- {name: Blocker, layer: 1, position: [0.75, 0, -0.5], components: [MeshRenderer: {parts: [{box: 0.1}]}]}
+- {name: Blocker, position: [1.2, 0, -0.8], components: [MeshRenderer: {parts: [{box: 0.04}]}]}
 - {name: Card, layer: 1, components: [MeshRenderer: {parts: [{quad: 4}], material: {color: "#c0c0c0"}}]})");
     TextureRef view = std::make_shared<Texture>();
     view->view = "card";
@@ -216,6 +216,9 @@ TEST_F(Drawing, AViewIsPaintedAgainWhenAnythingThatItShowsChanges) {
         EXPECT_NE(now, last) << what;
         last = now;
     };
+    // The first move makes the blocker a moving caster; the second moves only what moves.
+    expectChange("a shadow that leaves it", [&] { object("Blocker").setPosition({1.2f, 0.08f, -0.8f}); });
+    expectChange("a shadow that moves back", [&] { object("Blocker").setPosition({1.2f, 0, -0.8f}); });
     expectChange("settings", [&] { video().shadows = ShadowMode::Off; });
     expectChange("colour", [&] { get<MeshRenderer>("Card").color = {1, 0, 0}; });
     expectChange("lamp", [&] { get<Light>("Lamp").intensity = 0.5f; });

@@ -114,6 +114,13 @@ const LampShadows::Cube* LampShadows::bound(const Lamp& lamp) const {
     return nullptr;
 }
 
+bool LampShadows::changedWithin(const ShadowCasters& casters, const Frustum& seen) const {
+    return std::any_of(cubes.begin(), cubes.end(), [&](const auto& cube) {
+        return cube->unit >= 0 && std::any_of(cube->faces.begin(), cube->faces.end(),
+                                              [&](const auto& face) { return casters.changedWithin(face, seen); });
+    });
+}
+
 int LampShadows::shadowedCount(const std::vector<Lamp>& lamps) const {
     int count = 0;
     while (count < static_cast<int>(lamps.size()) && count < mostLamps && bound(lamps[count])) ++count;

@@ -25,6 +25,8 @@ public:
 
     /// How many of the first of `lamps` have their shadows drawn.
     int shadowedCount(const std::vector<Lamp>& lamps) const;
+    /// Whether a face of a cube in use was drawn anew in this picture where a camera that sees `seen` would show it.
+    bool changedWithin(const ShadowCasters& casters, const Frustum& seen) const;
     /// For the first `count` of `lamps`.
     void setUniforms(gl::Program& program, const std::vector<Lamp>& lamps, int count) const;
 

@@ -77,6 +77,7 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int lar
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     store.dropUnused();
     meshes.beginPicture();
+    ++pictures;
     prepareLight();
 
     std::vector<DrawList> lists;
@@ -180,13 +181,17 @@ void Painter::paintViews(const std::vector<DrawList>& screenLists, const Overlay
         }
         gl::Canvas& target = store.viewCanvas(view, camera->surfaceSize(), graphics.video.samples);
         DrawList list = gather(*camera);
-        // A view whose camera, draws, light, shadows and settings are as they were still holds the same picture.
-        ViewRecord record(list, lighting, graphics.video, casters.revision());
+        // A view whose camera, draws, light, shadows and settings are as they were still holds the same picture. Where
+        // the shadows changed is known only from one picture to the next, so that holds only while the view is shown.
+        ViewRecord record(list, lighting, graphics.video);
         auto painted = paintedViews.find(view);
-        if (painted != paintedViews.end() && painted->second.record == record && painted->second.canvas == &target) {
+        if (painted != paintedViews.end() && painted->second.record == record && painted->second.canvas == &target &&
+            painted->second.picture == pictures - 1 && !shadows.changedWithin(casters, list.frustum) &&
+            !lampShadows.changedWithin(casters, list.frustum)) {
+            painted->second.picture = pictures;
             continue;
         }
-        paintedViews.insert_or_assign(view, PaintedView{std::move(record), &target});
+        paintedViews.insert_or_assign(view, PaintedView{std::move(record), &target, pictures});
         store.viewInProgress = view;
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
         paintCamera(list, target, 1);

@@ -51,9 +51,11 @@ private:
     struct PaintedView {
         ViewRecord record;
         const gl::Canvas* canvas;
+        int picture;  ///< The last in which it was shown.
     };
     std::map<std::string, PaintedView> paintedViews;  ///< What each view showed when it was last painted.
     Vec2 depthWindow{0, 1};                           ///< The current camera's.
+    int pictures = 0;
 };
 
 }  // namespace engine

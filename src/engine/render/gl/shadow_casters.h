@@ -24,7 +24,10 @@ public:
     struct View {
         Mat4 toClip{0};
         std::vector<Stamp> still, moving;
+        Bounds movingBounds;     ///< About `moving`.
         bool stillKept = false;  ///< Whether the still buffer holds `still`.
+        int drawnIn = -1;        ///< The picture.
+        Bounds changed;          ///< About every point whose shadow may have changed then.
     };
 
     explicit ShadowCasters(GpuStore& store);
@@ -34,8 +37,10 @@ public:
     void clear();
 
     const std::vector<MeshDraw>& all() const { return casters; }
-    /// Counts the times that a map was drawn anew.
-    int revision() const { return redrawn; }
+    /// Whether `view` was drawn anew in this picture where a camera that sees `seen` would show it.
+    bool changedWithin(const View& view, const Frustum& seen) const {
+        return view.drawnIn == pictures && seen.touches(view.changed);
+    }
     bool settled(const MeshDraw& caster) const;
     /// Depth as seen through `toClip`, into the bound framebuffer.
     void draw(const std::vector<Stamp>& stamps, const Mat4& toClip);
@@ -47,11 +52,17 @@ public:
     void drawView(View& view, const Mat4& toClip, Sees sees, GLuint stillBuffer, GLuint buffer, Vec2i corner,
                   Vec2i size) {
         std::vector<Stamp> still, moving;
+        Bounds movingBounds;
         for (const MeshDraw& caster : casters) {
-            if (sees(caster))
-                (settled(caster) ? still : moving).push_back({caster.batch, caster.material, caster.toWorld});
+            if (!sees(caster)) continue;
+            bool isStill = settled(caster);
+            (isStill ? still : moving).push_back({caster.batch, caster.material, caster.toWorld});
+            if (!isStill) {
+                movingBounds.include(caster.bounds.min);
+                movingBounds.include(caster.bounds.max);
+            }
         }
-        redraw(view, toClip, std::move(still), std::move(moving), stillBuffer, buffer, corner, size);
+        redraw(view, toClip, std::move(still), std::move(moving), movingBounds, stillBuffer, buffer, corner, size);
     }
 
 private:
@@ -61,14 +72,14 @@ private:
         bool seen = false;
     };
 
-    void redraw(View& view, const Mat4& toClip, std::vector<Stamp> still, std::vector<Stamp> moving, GLuint stillBuffer,
-                GLuint buffer, Vec2i corner, Vec2i size);
+    void redraw(View& view, const Mat4& toClip, std::vector<Stamp> still, std::vector<Stamp> moving,
+                const Bounds& movingBounds, GLuint stillBuffer, GLuint buffer, Vec2i corner, Vec2i size);
 
     GpuStore& store;
     gl::Program solid, cutout;
     std::vector<MeshDraw> casters;
     std::unordered_map<const void*, Motion> motions;
-    int redrawn = 0;
+    int pictures = 0;
 };
 
 }  // namespace engine

@@ -84,6 +84,11 @@ void ShadowMap::updateCascade(int index, ShadowCasters& casters, LayerMask layer
                      Vec2i(side));
 }
 
+bool ShadowMap::changedWithin(const ShadowCasters& casters, const Frustum& seen) const {
+    return std::any_of(cascades.begin(), cascades.end(),
+                       [&](const Cascade& cascade) { return casters.changedWithin(cascade.view, seen); });
+}
+
 bool ShadowMap::covers(const Bounds& bounds) const {
     if (cascades.empty()) return false;
     // The shaders fade the last cascade's shadows out from 0.89 of its radius to 0.99.

@@ -23,6 +23,8 @@ public:
     /// Whether any of the box lies within the cascades, short of where their shadows have faded out.
     bool covers(const Bounds& bounds) const;
     void setUniforms(gl::Program& program) const;
+    /// Whether a cascade was drawn anew in this picture where a camera that sees `seen` would show it.
+    bool changedWithin(const ShadowCasters& casters, const Frustum& seen) const;
 
 private:
     struct Cascade {

@@ -2,11 +2,10 @@
 
 namespace engine {
 
-ViewRecord::ViewRecord(const DrawList& list, const Lighting& lighting, const VideoSettings& video, int shadowRevision) {
+ViewRecord::ViewRecord(const DrawList& list, const Lighting& lighting, const VideoSettings& video) {
     addCamera(list.camera);
     addLight(lighting);
     addVideo(video);
-    add(shadowRevision);
     for (const MeshDraw& draw : list.meshes) {
         add(draw.batch);
         add(*draw.material);

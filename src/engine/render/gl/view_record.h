@@ -12,8 +12,8 @@ namespace engine {
 /// none of it has changed.
 class ViewRecord {
 public:
-    /// `shadowRevision` counts the times that shadows were drawn anew.
-    ViewRecord(const DrawList& list, const Lighting& lighting, const VideoSettings& video, int shadowRevision);
+    /// The shadows' maps are left to the painter, which knows where they changed.
+    ViewRecord(const DrawList& list, const Lighting& lighting, const VideoSettings& video);
 
     /// A view that shows other views follows theirs, and so is never the same.
     bool operator==(const ViewRecord& other) const { return steady && other.steady && bytes == other.bytes; }
