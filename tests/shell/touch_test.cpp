@@ -9,6 +9,10 @@ using namespace engine;
 
 namespace {
 
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+}
+
 class TouchControls : public ShellTest {
 protected:
     void SetUp() override { launchWithControls("--platform touch"); }
@@ -54,16 +58,13 @@ TEST_F(TouchControls, EachControlIsAFingertipWideAndNoneCoversAnotherOrTheMiddle
         }
     }
     ASSERT_GE(controls.size(), 10u);
-    auto overlap = [](const Rect& a, const Rect& b) {
-        return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
-    };
     const Rect middle{1688 * 0.3f, 780 * 0.4f, 1688 * 0.4f, 780 * 0.6f};
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto& [name, rect] = controls[i];
         EXPECT_GE(std::min(rect.width, rect.height), fingertip) << name;
-        EXPECT_FALSE(overlap(rect, middle)) << name;
+        EXPECT_FALSE(overlaps(rect, middle)) << name;
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(overlap(rect, controls[j].second)) << name << controls[j].first;
+            EXPECT_FALSE(overlaps(rect, controls[j].second)) << name << controls[j].first;
     }
 }
 
@@ -88,6 +89,62 @@ TEST_F(TouchControls, EveryMenuControlIsAFingertipTallAndThePauseMenuFitsTheScre
     for (const char* tab : {"Audio Tab", "Video Tab", "Other Tab", "Controls Tab"}) {
         play(fmt::format("click \"{}\"", tab));
         measure("Settings");
+    }
+}
+
+// The pointing panels: the screens' arrows, the bag's slots and pages, the verb coin and the dialogue's choices.
+TEST_F(TouchControls, EveryPanelControlIsAFingertipWideAndNoneCoversAnotherOrItsTexts) {
+    launchWithControls("--platform touch --window 1688x780");
+    const float fingertip = 44.0f / 390 * 780;
+    play(R"(
+set Arrows:active true
+call Inv_Panel.instance.showInventory
+set "Next Items:active" true
+set "Earlier Items:active" true
+point 640 300
+call Verb_Panel.instance.ResetOn
+set "Talk Panel:active" true
+set "Right Speaker/Portrait:Image.enabled" true
+frames 3)");
+    for (int option = 1; option <= 5; ++option) object(fmt::format("Option {}", option)).setActive(true);
+    frames(1);
+    const std::vector<std::vector<std::string>> panels = {
+        {"Arrow Up", "Arrow Left", "Arrow Right", "Arrow Back"},
+        {"Earlier Items", "Item 1", "Item 2", "Item 3", "Item 4", "Item 5", "Item 6", "Item 7", "Item 8", "Next Items"},
+        {"Verbs/Look", "Verbs/Use", "Verbs/Pickup", "Verbs/Talk", "Verbs/Okay", "Verbs/Cancel"},
+        {"Option 1", "Option 2", "Option 3", "Option 4", "Option 5", "Leave Talk", "+Right Speaker", "+Left Speaker"},
+    };
+    for (const auto& panel : panels) {
+        std::vector<std::pair<std::string, Rect>> seen;
+        for (const std::string& entry : panel) {
+            const bool readOnly = entry.front() == '+';  // A picture or a text that no finger uses, only the eye.
+            const std::string name = readOnly ? entry.substr(1) : entry;
+            const Rect place = screenRectOf(object(name));
+            if (!readOnly) EXPECT_GE(std::min(place.width, place.height), fingertip) << name;
+            for (const auto& [other, otherPlace] : seen)
+                EXPECT_FALSE(overlaps(place, otherPlace)) << name << " " << other;
+            seen.emplace_back(name, place);
+        }
+    }
+}
+
+// While the controls are being placed each shows its label, on itself and on no other.
+TEST_F(TouchControls, EachLabelOfThePlacingLiesOnItsOwnControlAlone) {
+    launchWithControls("--platform touch --window 1688x780");
+    openEditor();
+    std::vector<std::pair<const Object*, Rect>> controls, labels;
+    for (Object* control : object("Touch Controls").children()) {
+        if (!control->activeInHierarchy() || control->name == "Look Pad") continue;
+        controls.emplace_back(control, screenRectOf(*control));
+        if (const Object* label = control->find("Label"); label && label->activeInHierarchy())
+            labels.emplace_back(control, screenRectOf(*label));
+    }
+    ASSERT_GE(labels.size(), 12u);
+    for (const auto& [owner, label] : labels) {
+        for (const auto& [control, place] : controls)
+            if (control != owner) EXPECT_FALSE(overlaps(label, place)) << owner->name << " on " << control->name;
+        for (const auto& [other, otherLabel] : labels)
+            if (other != owner) EXPECT_FALSE(overlaps(label, otherLabel)) << owner->name << " on " << other->name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/platform/platform.h"
 #include "engine/scene/describe/type.h"
 
 namespace engine {
@@ -119,14 +120,18 @@ void RowLayout::describe(Type<RowLayout>& type) {
     type.base<Layout>().members<&RowLayout::stretch>();
 }
 
+Vec2 GridLayout::cellHere() const {
+    return platform().info.kind == PlatformKind::Touch ? glm::max(cellSize, touchCellSize) : cellSize;
+}
+
 Vec2i GridLayout::shape(int count, float room) const {
-    const float fitting = std::floor((room + spacing + fitTolerance) / std::max(1.0f, cellSize.x + spacing));
+    const float fitting = std::floor((room + spacing + fitTolerance) / std::max(1.0f, cellHere().x + spacing));
     const int across = std::clamp(columns > 0 ? columns : roundToInt(fitting), 1, std::max(1, count));
     return {across, (count + across - 1) / across};
 }
 
 Vec2 GridLayout::extentOf(Vec2i cells) const {
-    return Vec2(cells) * cellSize + Vec2(gapsBetween(cells.x), gapsBetween(cells.y));
+    return Vec2(cells) * cellHere() + Vec2(gapsBetween(cells.x), gapsBetween(cells.y));
 }
 
 float GridLayout::contentWidth() const {
@@ -142,14 +147,15 @@ void GridLayout::arrange(Rect rect) {
     const std::vector<UiRect*> cells = items();
     const Vec2i grid = shape(cells.size(), area.width);
     const Vec2 origin = alignedCorner(area, extentOf(grid), align);
+    const Vec2 cell = cellHere();
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-        const Vec2 corner = origin + Vec2(i % grid.x, grid.y - 1 - i / grid.x) * (cellSize + spacing);
-        cells[i]->assign(Rect{corner.x, corner.y, cellSize.x, cellSize.y});
+        const Vec2 corner = origin + Vec2(i % grid.x, grid.y - 1 - i / grid.x) * (cell + spacing);
+        cells[i]->assign(Rect{corner.x, corner.y, cell.x, cell.y});
     }
 }
 
 void GridLayout::describe(Type<GridLayout>& type) {
-    type.base<Layout>().members<&GridLayout::cellSize, &GridLayout::columns>();
+    type.base<Layout>().members<&GridLayout::cellSize, &GridLayout::touchCellSize, &GridLayout::columns>();
 }
 
 }  // namespace engine

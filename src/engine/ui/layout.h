@@ -54,7 +54,8 @@ private:
 class GridLayout : public Layout {
 public:
     Vec2 cellSize{100};
-    int columns = 0;  ///< 0 for as many as fit.
+    Vec2 touchCellSize{0};  ///< The least cell on a touch screen, where a finger has to find each.
+    int columns = 0;        ///< 0 for as many as fit.
 
     float contentWidth() const override;
     float contentHeight(float width) const override;
@@ -66,6 +67,7 @@ private:
     /// Columns and rows.
     Vec2i shape(int count, float room) const;
     Vec2 extentOf(Vec2i cells) const;
+    Vec2 cellHere() const;
 };
 
 }  // namespace engine

@@ -115,8 +115,11 @@ float UiRect::ownHeight(float width) const {
 }
 
 Vec2 UiRect::sizeHere() const {
-    bool forFingers = touchHeight > size.y && platform().info.kind == PlatformKind::Touch;
-    return forFingers ? Vec2(size.x, touchHeight) : size;
+    return onTouchScreen() ? glm::max(size, Vec2(touchWidth, touchHeight)) : size;
+}
+
+bool UiRect::onTouchScreen() {
+    return platform().info.kind == PlatformKind::Touch;
 }
 
 Vec2 UiRect::anchorPoint(Rect parent) const {
@@ -133,6 +136,8 @@ Rect UiRect::rectIn(Rect parent) const {
 }
 
 Rect UiRect::place(Rect parent) {
+    // Taken once, so that the game or a player can move the element on from there.
+    if (!placed && touchAt && onTouchScreen()) offset = *touchAt;
     const Rect own = rectIn(parent);
     const Vec3 local = object().localPosition();
     if (assigned) {
@@ -153,8 +158,8 @@ void UiRect::onEnable() {
 }
 
 void UiRect::describe(Type<UiRect>& type) {
-    type.members<&UiRect::anchor, &UiRect::margin, &UiRect::size, &UiRect::touchHeight, &UiRect::pivot, &UiRect::fit,
-                 &UiRect::grow>();
+    type.members<&UiRect::anchor, &UiRect::margin, &UiRect::size, &UiRect::touchWidth, &UiRect::touchHeight,
+                 &UiRect::touchAt, &UiRect::pivot, &UiRect::fit, &UiRect::grow>();
     type.property<&UiRect::at, &UiRect::setAt>().property<&UiRect::rect>();
 }
 

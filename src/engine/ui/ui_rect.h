@@ -43,12 +43,14 @@ public:
     enum class Fit { None, Width, Height, Both };
 
     Anchor anchor;
-    Insets margin;              ///< Taken off the parent's rectangle before anchoring.
-    Vec2 size{100};             ///< Counts along an axis that neither stretches nor fits.
-    float touchHeight = 0;      ///< The least height on a touch screen, where a finger has to find it.
-    std::optional<Vec2> pivot;  ///< In fractions of the rectangle; the middle of the anchor when empty.
-    Fit fit = Fit::None;        ///< Takes the size of the text or the layout on its object.
-    float grow = 0;             ///< Its share of the spare room in a row or a column.
+    Insets margin;                ///< Taken off the parent's rectangle before anchoring.
+    Vec2 size{100};               ///< Counts along an axis that neither stretches nor fits.
+    float touchWidth = 0;         ///< The least width on a touch screen, where a finger has to find it.
+    float touchHeight = 0;        ///< The least height on a touch screen.
+    std::optional<Vec2> touchAt;  ///< The anchored position on a touch screen, where it differs from the others'.
+    std::optional<Vec2> pivot;    ///< In fractions of the rectangle; the middle of the anchor when empty.
+    Fit fit = Fit::None;          ///< Takes the size of the text or the layout on its object.
+    float grow = 0;               ///< Its share of the spare room in a row or a column.
 
     /// From the anchor to the pivot: the anchored position.
     Vec2 at() const;
@@ -72,6 +74,7 @@ private:
     void onEnable() override;
 
     Vec2 sizeHere() const;
+    static bool onTouchScreen();
     Vec2 pivotFraction() const { return pivot.value_or((anchor.min + anchor.max) / 2.0f); }
     Vec2 anchorPoint(Rect parent) const;
     bool movedByGame() const { return Vec2(object().localPosition()) != placedAt; }
