@@ -120,7 +120,9 @@ frames 3)");
             const bool readOnly = entry.front() == '+';  // A picture or a text that no finger uses, only the eye.
             const std::string name = readOnly ? entry.substr(1) : entry;
             const Rect place = screenRectOf(object(name));
-            if (!readOnly) EXPECT_GE(std::min(place.width, place.height), fingertip) << name;
+            if (!readOnly) {
+                EXPECT_GE(std::min(place.width, place.height), fingertip) << name;
+            }
             for (const auto& [other, otherPlace] : seen)
                 EXPECT_FALSE(overlaps(place, otherPlace)) << name << " " << other;
             seen.emplace_back(name, place);
@@ -141,10 +143,16 @@ TEST_F(TouchControls, EachLabelOfThePlacingLiesOnItsOwnControlAlone) {
     }
     ASSERT_GE(labels.size(), 12u);
     for (const auto& [owner, label] : labels) {
-        for (const auto& [control, place] : controls)
-            if (control != owner) EXPECT_FALSE(overlaps(label, place)) << owner->name << " on " << control->name;
-        for (const auto& [other, otherLabel] : labels)
-            if (other != owner) EXPECT_FALSE(overlaps(label, otherLabel)) << owner->name << " on " << other->name;
+        for (const auto& [control, place] : controls) {
+            if (control != owner) {
+                EXPECT_FALSE(overlaps(label, place)) << owner->name << " on " << control->name;
+            }
+        }
+        for (const auto& [other, otherLabel] : labels) {
+            if (other != owner) {
+                EXPECT_FALSE(overlaps(label, otherLabel)) << owner->name << " on " << other->name;
+            }
+        }
     }
 }
 
