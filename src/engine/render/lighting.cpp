@@ -33,15 +33,28 @@ bool Lamp::reaches(const Bounds& bounds, int layer) const {
     return layers.has(layer) && glm::dot(gap, gap) < range * range;
 }
 
-// The box is taken for the ball about it.
 bool Lamp::shinesOn(const Bounds& bounds, int layer) const {
     if (!reaches(bounds, layer)) return false;
     float steepness = glm::length(cone);
     if (steepness <= 0) return true;
+    float rim = -coneOffset / steepness;  // The cosine of half the cone's angle.
+    Vec3 axis = cone / steepness;
+    // A cone no wider than a half-space keeps to one side of some planes through the lamp: of the one across its axis,
+    // and of those along the world's axes that lie far enough from it. A box wholly on the other side is dark, however
+    // large it is, as the ceiling is under a lamp that shines down.
+    if (rim >= 0) {
+        Vec3 foremost = glm::mix(bounds.min, bounds.max, glm::step(Vec3(0), axis));
+        if (glm::dot(foremost - position, axis) <= 0) return false;
+        float sideways = std::sqrt(1 - std::min(rim * rim, 1.0f));  // The sine of half the cone's angle.
+        for (int i = 0; i < 3; ++i) {
+            if (axis[i] <= -sideways && bounds.min[i] >= position[i]) return false;
+            if (axis[i] >= sideways && bounds.max[i] <= position[i]) return false;
+        }
+    }
+    // Otherwise the box is taken for the ball about it.
     Vec3 toCentre = bounds.centre() - position;
     float distance = glm::length(toCentre), radius = glm::length(bounds.size()) / 2;
     if (distance <= radius) return true;
-    float rim = -coneOffset / steepness;  // The cosine of half the cone's angle.
     float fromAxis = std::acos(clamp(glm::dot(toCentre / distance, cone / steepness), -1, 1));
     return fromAxis < std::acos(clamp(rim, -1, 1)) + std::asin(radius / distance);
 }
