@@ -11,6 +11,7 @@
 #include "shell/game/control_0.h"
 #include "shell/game/custom_input_module.h"
 #include "shell/game/gui_control.h"
+#include "shell/game/holds_the_game.h"
 #include "shell/language/string_data_base.h"
 #include "shell/language/translated.h"
 #include "shell/settings/inputs.h"
@@ -20,7 +21,7 @@
 #include "shell/touch/input_android_gui.h"
 
 void registerShellTypes() {
-    engine::registerTypes<Control_0, CustomInputModule, Indestrutivel, UpdateVersion, Gui_Control>();
+    engine::registerTypes<Control_0, CustomInputModule, Indestrutivel, UpdateVersion, Gui_Control, HoldsTheGame>();
     engine::registerTypes<Console_Msg, ZIRO, Skip, Flash_Color, Fade_Tela, GuiSound>();
     engine::registerTypes<StringDataBase, StringGUI, SpriteLanguage, Caption>();
     engine::registerTypes<SettingsControl, Inputs, InputGuiButton, PressInputKey>();

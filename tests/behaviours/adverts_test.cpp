@@ -3,6 +3,7 @@
 #include "shell/feedback/console_msg.h"
 #include "shell/game/control_0.h"
 #include "shell/shell_test.h"
+#include "shell/touch/input_android.h"
 #include "shooting/weapons/firearm/weapon.h"
 
 using namespace engine;
@@ -131,4 +132,40 @@ TEST_F(Adverts, NoneEverAppearsOnTheDesktop) {
     fire(200);
     seconds(1000);
     EXPECT_EQ(offer(), -1);
+}
+
+TEST_F(Adverts, AnOpenOfferStopsTheLookPadUntilItCloses) {
+    launchRoom("--platform touch --fps 10");
+    load("- {name: Asker, components: [EnableAndroidGUI: {axisGUI: [-1], buttonsGUI: [-1]}]}");
+    frames(6);
+    const auto swipe = [&] {
+        play("touch 2 down 700 500\nframes 1\ntouch 2 move 750 500\nframes 1");
+        const Vec2 turn = InputAndroid::inputRotation;
+        play("touch 2 up 750 500\nframes 2");
+        return turn;
+    };
+    EXPECT_NE(swipe(), Vec2(0));
+
+    play("until \"Regular Offer:active\" == true 1000");
+    EXPECT_EQ(swipe(), Vec2(0));
+    EXPECT_FALSE(Control_0::GameMode(Allows::FreePlay));
+    expectPlayable();
+    EXPECT_NE(swipe(), Vec2(0));
+}
+
+TEST_F(Adverts, OneOfferShowsAtATimeAndOneThatFallsDueWaitsForItToGo) {
+    launchRoom("--platform touch --fps 10");
+    ShotsMonitor::instance->currentMode = ShotsMonitor::AdFree;
+    fire(50);
+    ASSERT_EQ(offer(), 0);
+    seconds(1000);
+    EXPECT_FALSE(isShown(AdsControl::instance->AdPanels[1])) << "the timed offer came over the shot offer";
+    press("Not Now");
+    EXPECT_EQ(offer(), 1);
+
+    fire(50);
+    EXPECT_FALSE(ShotsMonitor::instance->isWaiting) << "the shot offer came over the timed offer";
+    press("Not Now");
+    EXPECT_EQ(offer(), 1);
+    EXPECT_TRUE(ShotsMonitor::instance->isWaiting);
 }

@@ -93,12 +93,21 @@ class Page {
     await this.browser.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   }
 
-  /** What the End key makes the game say of itself. */
+  /** What the End key makes the game say of itself. A busy machine may bring the line a frame late: the key again. */
   async state() {
     const before = this.browser.lines.length;
-    await this.key('End', 35);
-    const said = /gameMode = (-?\d+).*cursorLocked = (\w+)/.exec(this.browser.lines.slice(before).join('\n'));
-    return {playing: Number(said?.[1]) === playMode, waitsForPointer: said?.[2].toLowerCase() === 'false'};
+    let said = null;
+    await this.until('the game to say its state', () => {
+      said = /gameMode = (-?\d+).*cursorLocked = (\w+)/.exec(this.browser.lines.slice(before).join('\n'));
+      return said;
+    }, () => this.key('End', 35));
+    return {playing: Number(said[1]) === playMode, waitsForPointer: said[2].toLowerCase() === 'false'};
+  }
+
+  /** The browser grants the lock only on a gesture, and a key is one: the game asks again on the next key. */
+  untilPointerLocked() {
+    return this.until('the pointer to be locked', () => this.browser.evaluate('!!document.pointerLockElement'),
+                      () => this.key('End', 35));
   }
 
   /** Several looks in a row, since a frame of freedom can lie between two locks. */
@@ -163,7 +172,7 @@ async function shootsSavesAndContinues(page, address) {
   await page.untilFree();
   await page.until('the first course', () => page.quickSave(), () => page.clickInPlace());
   await page.untilFree();
-  expect(await page.browser.evaluate('!!document.pointerLockElement'), 'the pointer to be locked');
+  await page.untilPointerLocked();
 
   await page.moveMouse({x: page.mouse.x + toRevolver.x, y: page.mouse.y + toRevolver.y});
   await page.screenshot('table');

@@ -59,7 +59,10 @@ void AdsTimeMonitor::onFrame() {
         if (waitingTime > 0) return;
         setWaiting(false);
         logInfo("Stop Waiting AD - Call AD Again");
-    } else if (std::exchange(firstTime, false) || gameTime() - lastAdTime > timedAds) {
+    } else if (firstTime || gameTime() - lastAdTime > timedAds) {
+        // The two schedules share the panels; a shot offer that shows keeps a due one back until it has gone.
+        if (ShotsMonitor::instance && ShotsMonitor::instance->isWaiting) return;
+        firstTime = false;
         isWaiting = true;
         AdsControl::instance->isInitialized ? AdsControl::instance->openAd(regularPanel)
                                             : stopMonitor(AdOutcome::Failed);
@@ -97,6 +100,7 @@ void ShotsMonitor::onFrame() {
     const int panel = currentMode == AdFree ? adFreePanel : currentMode == Regular ? regularPanel : failurePanel;
     const int offersDue = shotsTotal / std::max(shotsLimit, 1);
     if (offersDue <= adsCalled || (panel == failurePanel && currentMode != SecondChance)) return;
+    if (AdsControl::instance->anOfferShows()) return;  // A timed offer, which has to go first.
 
     GuiSound::play(UiSound::AdvertNotice);
     isWaiting = true;

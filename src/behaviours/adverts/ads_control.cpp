@@ -48,6 +48,10 @@ void AdsControl::conclude(const char* outcome) {
     if (sendObjCustom) sendToEach(sendMsgCustom, runObjCustom, argument.empty() ? outcome : argument);
 }
 
+bool AdsControl::anOfferShows() const {
+    return std::any_of(AdPanels.begin(), AdPanels.end(), [](const Ref<Object>& panel) { return isShown(panel); });
+}
+
 void AdsControl::CheckADsInit() const {
     logInfo("Adverts initialised = {}", formatBool(platform().adverts && platform().adverts->initialised()));
 }

@@ -39,6 +39,7 @@ public:
     void skippedAd() { conclude(AdOutcome::Skipped); }
     void failedAd() { conclude(AdOutcome::Failed); }
     void CheckADsInit() const;
+    bool anOfferShows() const;  ///< Any of the panels, whoever opened it.
 
     void onAdvertsReady() override { isInitialized = true; }
     void onAdvertsFailed(const std::string&) override { isInitialized = false; }

@@ -1,4 +1,5 @@
 // The shipped range from the player's side: raw input and real projectiles.
+#include "adventure/interface/screens/scene_control.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/video.h"
@@ -194,6 +195,41 @@ TEST_F(IndoorRange, AButtonAnswersFromWhereAPlayerStandsAndSaysWhenItIsTooFar) {
     play("seconds 4");
     pressFrom(6);
     waitForLine("It's too far...", 1);
+}
+
+TEST_F(IndoorRange, ALobbyDoorOpensOnlyWithinADoorsReachByClickKeyOrUseButton) {
+    struct Case {
+        const char* door;
+        const char* platform;
+        const char* open;  ///< As a player on that platform would, with the door in the sights.
+    };
+    const Case cases[] = {
+        {"Shop Door", "desktop", "click \"Shop Door\""},     {"Puzzle Door", "desktop", "key Q"},
+        {"Workshop Door", "touch", "click \"Use Button\""},  {"Outdoor Door", "touch", "click \"Outdoor Door\""},
+        {"Indoor Sign", "desktop", "click \"Indoor Sign\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.door);
+        arrive(fmt::format("--platform {}", c.platform));
+        const Vec3 door = object(c.door).position();
+        const Vec3 inward = glm::normalize(Vec3(0, 0, -10.5f) - Vec3(door.x, 0, door.z));
+        const auto standAt = [&](float metres) {
+            const Vec3 spot = Vec3(door.x, 0.02f, door.z) + inward * metres;
+            play(fmt::format("set Building/Player:position [{},{},{}]\nseconds 0.3\naim \"{}\"", spot.x, spot.y, spot.z,
+                             c.door));
+        };
+        const auto opening = [] { return Scene_Control::isLoading || Nav_Control::isNavigating; };
+
+        standAt(6);
+        play(fmt::format("click \"{}\"", c.door));
+        waitForLine("It's too far...", 1);
+        play("seconds 1");
+        EXPECT_FALSE(opening());
+
+        standAt(3);
+        play(c.open);
+        EXPECT_TRUE(driver().until(opening, 1));
+    }
 }
 
 TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
