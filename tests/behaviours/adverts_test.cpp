@@ -2,6 +2,7 @@
 #include "behaviours/adverts/ads_control.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/game/control_0.h"
+#include "shell/game/holds_the_game.h"
 #include "shell/shell_test.h"
 #include "shell/touch/input_android.h"
 #include "shooting/weapons/firearm/weapon.h"
@@ -20,7 +21,9 @@ protected:
         auto shown = std::find_if(panels.begin(), panels.end(), isShown);
         return shown == panels.end() ? -1 : static_cast<int>(shown - panels.begin());
     }
-    void press(const std::string& button) {
+    /// A tap on a button of the offer that shows, as soon as the offer lets one through, or at once.
+    void press(const std::string& button, bool atOnce = false) {
+        if (!atOnce) seconds(HoldsTheGame::settleSeconds);
         play(fmt::format("click \"{}/Panel/{}\"\nframes 4", AdsControl::instance->AdPanels[offer()]->path(), button));
     }
     /// Accepts the offer that shows, and lets the advert end that way.
@@ -151,6 +154,17 @@ TEST_F(Adverts, AnOpenOfferStopsTheLookPadUntilItCloses) {
     EXPECT_FALSE(Control_0::GameMode(Allows::FreePlay));
     expectPlayable();
     EXPECT_NE(swipe(), Vec2(0));
+}
+
+// An offer comes unasked, so that a tap meant for the game may come as it opens.
+TEST_F(Adverts, AnOfferThatHasJustOpenedTakesNoTap) {
+    launchRoom("--platform touch --fps 10");
+    play("until \"Regular Offer:active\" == true 1000");
+    press("Watch", true);
+    EXPECT_EQ(offer(), 1);
+    play("expect \"Test Advert:active\" == false");
+    press("Not Now");
+    EXPECT_EQ(offer(), -1);
 }
 
 TEST_F(Adverts, OneOfferShowsAtATimeAndOneThatFallsDueWaitsForItToGo) {

@@ -1,6 +1,20 @@
 #include "shell/game/holds_the_game.h"
 
+#include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "shell/game/control_0.h"
+
+void HoldsTheGame::onEnable() {
+    shownAt = engine::realTime();
+    group = &object().require<engine::CanvasGroup>();
+    group->interactable = false;
+    takeTheGame();
+}
+
+void HoldsTheGame::onFrame() {
+    takeTheGame();  // A course may hand the game back while the panel shows.
+    if (!group->interactable && engine::realTime() - shownAt >= settleSeconds) group->interactable = true;
+}
 
 void HoldsTheGame::takeTheGame() {
     if (Control_0::gameMode != Mode::Play || Control_0::gamePaused) return;
