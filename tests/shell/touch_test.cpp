@@ -105,6 +105,7 @@ point 640 300
 call Verb_Panel.instance.ResetOn
 set "Talk Panel:active" true
 set "Right Speaker/Portrait:Image.enabled" true
+set "Inspect Panel:active" true
 frames 3)");
     for (int option = 1; option <= 5; ++option) object(fmt::format("Option {}", option)).setActive(true);
     frames(1);
@@ -113,6 +114,7 @@ frames 3)");
         {"Earlier Items", "Item 1", "Item 2", "Item 3", "Item 4", "Item 5", "Item 6", "Item 7", "Item 8", "Next Items"},
         {"Verbs/Look", "Verbs/Use", "Verbs/Pickup", "Verbs/Talk", "Verbs/Okay", "Verbs/Cancel"},
         {"Option 1", "Option 2", "Option 3", "Option 4", "Option 5", "Leave Talk", "+Right Speaker", "+Left Speaker"},
+        {"Inspect Panel/Close", "Previous Page", "Next Page", "+Inspect Panel/Picture"},
     };
     for (const auto& panel : panels) {
         std::vector<std::pair<std::string, Rect>> seen;
