@@ -51,20 +51,23 @@ TEST_F(TouchControls, StickPadAndTriggerWorkAtOnceUnderThreeFingers) {
 TEST_F(TouchControls, EachControlIsAFingertipWideAndNoneCoversAnotherOrTheMiddleOfTheScreen) {
     launchWithControls("--platform touch --window 1688x780");
     const float fingertip = 44.0f / 390 * 780;
-    std::vector<std::pair<std::string, Rect>> controls;
-    for (const Object* control : object("Touch Controls").children()) {
-        if (control->activeInHierarchy() && control->name != "Look Pad") {
-            controls.emplace_back(control->name, screenRectOf(*control));
-        }
-    }
-    ASSERT_GE(controls.size(), 10u);
     const Rect middle{1688 * 0.3f, 780 * 0.4f, 1688 * 0.4f, 780 * 0.6f};
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const auto& [name, rect] = controls[i];
-        EXPECT_GE(std::min(rect.width, rect.height), fingertip) << name;
-        EXPECT_FALSE(overlaps(rect, middle)) << name;
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_FALSE(overlaps(rect, controls[j].second)) << name << controls[j].first;
+    for (const bool twoSticks : {false, true}) {
+        play(fmt::format("call Inputs.instance.setDualStickMode {}\nframes 2", twoSticks));
+        std::vector<std::pair<std::string, Rect>> controls;
+        for (const Object* control : object("Touch Controls").children()) {
+            if (control->activeInHierarchy() && control->name != "Look Pad") {
+                controls.emplace_back(control->name, screenRectOf(*control));
+            }
+        }
+        ASSERT_GE(controls.size(), twoSticks ? 11u : 10u);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const auto& [name, rect] = controls[i];
+            EXPECT_GE(std::min(rect.width, rect.height), fingertip) << name;
+            EXPECT_FALSE(overlaps(rect, middle)) << name;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(overlaps(rect, controls[j].second)) << name << controls[j].first;
+        }
     }
 }
 
