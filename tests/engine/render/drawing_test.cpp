@@ -134,6 +134,35 @@ TEST_F(Drawing, EachOfThePixelLampsCastsItsOwnShadows) {
     for (float x : {-3.0f, 3.0f}) EXPECT_LT(seenAt({x, 0, 0}).r, seenAt({x, 0, -3}).r - 20) << x;
 }
 
+// A held weapon sways by less than a lamp's texel from one picture to the next, and its shadow is drawn only when
+// that adds up to a visible share of one: it must add up from where the shadow was drawn, not from the last picture.
+TEST_F(Drawing, AShadowFollowsACasterThatCreepsByLessThanATexelInEachPicture) {
+    addFloorUnderEye();
+    load(R"(
+- {name: Lamp, position: [0, 4, 0], components: [Light: {range: 12}]}
+- {name: Crate, position: [2, 2, 0], components: [MeshRenderer: {parts: [{box: 1}]}]})");
+    const Vec3 edge(3.4f, 0, 0);  // Lit until the crate has crept, then in its shadow.
+    int lit = seenAt(edge).r;
+    for (int step = 1; step <= 500; ++step) {
+        object("Crate").setPosition({2 - 0.0005f * static_cast<float>(step), 2, 0});
+        captureScreen();
+    }
+    Picture crept = captureScreen();
+    EXPECT_LT(seenAt(edge).r, lit - 25);
+
+    // Taken away and put back, it is drawn at once where it stands.
+    object("Crate").setPosition({-2, 2, 0});
+    captureScreen();
+    object("Crate").setPosition({1.75f, 2, 0});
+    Picture drawn = captureScreen();
+    int apart = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        Pixel a = drawn.pixels[i], b = crept.pixels[i];
+        apart += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 4;
+    }
+    EXPECT_EQ(apart, 0);
+}
+
 TEST_F(Drawing, TheTopSpriteWinsAndAFlipMirrorsIt) {
     addEye();
     load(R"(

@@ -7,6 +7,10 @@ namespace {
 
 constexpr int picturesToSettle = 120;
 constexpr float filterReach = 3;  // Texels about a point that its shadow's lookup may read.
+/// What has moved by less than this share of a texel since it was drawn keeps the shadow that it cast then. A held
+/// weapon sways by a few hundredths of a millimetre from one picture to the next, where a lamp's texel is about a
+/// centimetre wide, and drawing its shadow anew in every picture cost a tenth of the frame.
+constexpr float unseenShift = 1 / 16.0f;
 
 /// About the points of `toClip`'s view whose clip coordinates lie in `low` to `high`.
 Bounds aboutClipBox(const Mat4& toClip, Vec3 low, Vec3 high) {
@@ -37,6 +41,33 @@ Bounds shadowBehind(const Mat4& toClip, const Bounds& moved, Vec2i size) {
     high = Vec3(glm::min(Vec2(high) + reach, Vec2(1)), 1);
     if (low.x > high.x || low.y > high.y || low.z > high.z) return {};
     return aboutClipBox(toClip, low, high);
+}
+
+/// Whether something of what moves is no longer what was `drawn`, or any corner of it lies a visible share of a texel
+/// from where it was then, in a map seen through `toClip`.
+bool movedToShow(const std::vector<ShadowCasters::Stamp>& drawn, const std::vector<ShadowCasters::Stamp>& moving,
+                 const Mat4& toClip, Vec2i size) {
+    if (drawn.size() != moving.size()) return true;
+    Mat4 toWorld = glm::inverse(toClip);
+    Vec3 oneTexel(2.0f / static_cast<float>(size.x), 0, 0);
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+        const ShadowCasters::Stamp &was = drawn[i], &is = moving[i];
+        if (was.batch != is.batch || was.material != is.material) return true;
+        if (was.toWorld == is.toWorld) continue;
+        const Bounds& box = is.batch->bounds;
+        for (int corner = 0; corner < 8; ++corner) {
+            Vec4 local((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                       (corner & 4) ? box.max.z : box.min.z, 1);
+            Vec3 from(was.toWorld * local), to(is.toWorld * local);
+            Vec4 clip = toClip * Vec4(from, 1);
+            if (clip.w <= 0) return true;
+            // The width of a texel where the corner stood: for a lamp it grows with the distance.
+            Vec4 beside = toWorld * Vec4(Vec3(clip) / clip.w + oneTexel, 1);
+            float texel = glm::distance(Vec3(beside) / beside.w, from);
+            if (glm::distance(from, to) >= unseenShift * texel) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -72,7 +103,7 @@ bool ShadowCasters::settled(const MeshDraw& caster) const {
 void ShadowCasters::redraw(View& view, const Mat4& toClip, std::vector<Stamp> still, std::vector<Stamp> moving,
                            const Bounds& movingBounds, GLuint stillBuffer, GLuint buffer, Vec2i corner, Vec2i size) {
     bool stillChanged = toClip != view.toClip || still != view.still;
-    if (!stillChanged && moving == view.moving) return;
+    if (!stillChanged && !movedToShow(view.moving, moving, toClip, size)) return;
 
     // Where only what moves has moved, the shadows changed only behind where it was and where it is now.
     view.drawnIn = pictures;
