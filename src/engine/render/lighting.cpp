@@ -59,6 +59,40 @@ bool Lamp::shinesOn(const Bounds& bounds, int layer) const {
     return fromAxis < std::acos(clamp(rim, -1, 1)) + std::asin(radius / distance);
 }
 
+bool Lamp::shinesOnAny(const Mesh& mesh, const Mat4& toWorld, int layer, bool twoSided) const {
+    if (!layers.has(layer)) return false;
+    glm::mat3 turn(toWorld), normalToWorld = glm::transpose(glm::inverse(turn));
+    std::vector<Vec3> places(mesh.vertices.size()), normals(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        places[i] = turn * mesh.vertices[i].position + Vec3(toWorld[3]);
+        normals[i] = glm::normalize(normalToWorld * mesh.vertices[i].normal);
+    }
+    // Between corners the normal and the place are blends of theirs, so a face is dark where each corner's normal
+    // points away from the lamp at every corner; a little short of that is taken for lit, against rounding.
+    constexpr float grazing = -1e-3f;
+    auto facesAway = [&](const std::uint32_t* corners) {
+        for (int i = 0; i < 3; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                Vec3 toLamp = position - places[corners[k]];
+                if (glm::dot(normals[corners[i]], toLamp) > grazing * glm::length(toLamp)) return false;
+            }
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t* corners = &mesh.indices[i];
+        Bounds box;
+        for (int k = 0; k < 3; ++k) box.include(places[corners[k]]);
+        if (reaches(box, layer) && (twoSided || !facesAway(corners)) && shinesOn(box, layer)) return true;
+    }
+    return false;
+}
+
+bool Lamp::sameReach(const Lamp& other) const {
+    return position == other.position && range == other.range && cone == other.cone && coneOffset == other.coneOffset &&
+           layers == other.layers;
+}
+
 // The fall-off is the same as that of pixel lights in mesh.glsl.
 void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat4& toWorld,
                   const std::vector<Lamp>& lamps, float bounce, bool twoSided) {

@@ -31,6 +31,11 @@ struct Lamp {
     bool reaches(const Bounds& bounds, int layer) const;
     /// Whether the box is also within a spot's cone: so far its direct light, all that a pixel lamp gives, reaches.
     bool shinesOn(const Bounds& bounds, int layer) const;
+    /// Whether its direct light may fall on any triangle of the mesh, placed by `toWorld`: within its range and cone,
+    /// and on the side that it faces, or either side of a two-sided one.
+    bool shinesOnAny(const Mesh& mesh, const Mat4& toWorld, int layer, bool twoSided) const;
+    /// Whether it lights the same places as `other`, however bright either is.
+    bool sameReach(const Lamp& other) const;
     bool operator==(const Lamp&) const = default;
 };
 

@@ -50,4 +50,59 @@ TEST(Lamps, ASpotShinesOnWhatLiesWithinItsConeHoweverLargeTheBox) {
     }
 }
 
+/// A wall of 1 m squares from `corner` along `across` and `up`, its faces towards `cross(across, up)`.
+Mesh wallOfSquares(Vec3 corner, Vec3 across, Vec3 up, int wide, int high) {
+    Mesh mesh;
+    Vec3 normal = glm::normalize(glm::cross(across, up));
+    for (int row = 0; row <= high; ++row) {
+        for (int column = 0; column <= wide; ++column) {
+            mesh.vertices.push_back({corner + across * float(column) + up * float(row), normal, {}});
+        }
+    }
+    auto at = [&](int column, int row) { return static_cast<std::uint32_t>(row * (wide + 1) + column); };
+    for (int row = 0; row < high; ++row) {
+        for (int column = 0; column < wide; ++column) {
+            for (std::uint32_t corner : {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row),
+                                         at(column + 1, row + 1), at(column, row + 1)}) {
+                mesh.indices.push_back(corner);
+            }
+        }
+    }
+    return mesh;
+}
+
+// A booth's lamp, pointing ahead and down, lights the floor before it and the end wall, but neither wall at the sides
+// of a wide room, however much of them its box takes in, nor the back of anything.
+TEST(Lamps, ASpotLightsAMeshOnlyWhereATriangleLiesInItsConeAndFacesIt) {
+    const Lamp lamp = spotAlong({0, -std::sin(glm::radians(62.0f)), -std::cos(glm::radians(62.0f))});
+    const Vec3 ahead(0, 0, -1), up(0, 1, 0), right(1, 0, 0);
+    const Mesh floor = wallOfSquares({-4, 0, -1}, right, ahead, 8, 6),
+               sideWall = wallOfSquares({-8, 0, 0}, ahead, up, 16, 4),
+               endWall = wallOfSquares({-4, 0, -6}, right, up, 8, 4),
+               endWallsBack = wallOfSquares({4, 0, -6}, -right, up, 8, 4);
+    const Mat4 still(1), farOff = glm::translate(Mat4(1), Vec3(0, 0, -40));
+    const struct {
+        const char* what;
+        const Mesh& mesh;
+        const Mat4& toWorld;
+        bool twoSided, lit;
+    } cases[] = {
+        {"floor", floor, still, false, true},
+        {"side wall", sideWall, still, false, false},
+        {"end wall", endWall, still, false, true},
+        {"end wall's back", endWallsBack, still, false, false},
+        {"two-sided end wall's back", endWallsBack, still, true, true},
+        {"end wall beyond the range", endWall, farOff, false, false},
+    };
+    for (const auto& [what, mesh, toWorld, twoSided, lit] : cases) {
+        Bounds bounds;
+        for (const Vertex& corner : mesh.vertices) bounds.include(Vec3(toWorld * Vec4(corner.position, 1)));
+        if (toWorld == still) EXPECT_TRUE(lamp.shinesOn(bounds, 0)) << what << ": its box alone takes in the lamp";
+        EXPECT_EQ(lamp.shinesOnAny(mesh, toWorld, 0, twoSided), lit) << what;
+    }
+    Lamp elsewhere = lamp;
+    elsewhere.layers = LayerMask::none();
+    EXPECT_FALSE(elsewhere.shinesOnAny(endWall, still, 0, false));
+}
+
 }  // namespace

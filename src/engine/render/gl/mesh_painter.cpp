@@ -53,6 +53,7 @@ void MeshPainter::beginPicture() {
     };
     std::erase_if(litMeshes, stale);
     std::erase_if(sunFacings, stale);
+    std::erase_if(lampReaches, stale);
 }
 
 void MeshPainter::beginView(const Mat4& viewToClip, Vec3 viewEye) {
@@ -87,8 +88,35 @@ void MeshPainter::chooseLamps(const MeshDraw& draw) {
         if (lamp.reaches(draw.bounds, draw.layer)) cornerLamps.push_back(lamp);
     }
     for (const Lamp& lamp : lighting.pixelLamps) {
-        if (lamp.shinesOn(draw.bounds, draw.layer)) pixelLamps.push_back(lamp);
+        if (lamp.shinesOn(draw.bounds, draw.layer) && lightsAnyTriangle(draw, lamp)) pixelLamps.push_back(lamp);
     }
+}
+
+/// A lamp that lights one end of a long wall, or nothing of the wall across the room from it, still has the whole of it
+/// within its box. Looking at the triangles spares its pixels the lamp and its shadows.
+bool MeshPainter::lightsAnyTriangle(const MeshDraw& draw, const Lamp& lamp) {
+    constexpr float largest = 2;  // Metres: what is smaller is lit where its box is, near enough.
+    Vec3 size = draw.bounds.size();
+    if (std::max({size.x, size.y, size.z}) < largest) return true;
+
+    LampReach& reach = lampReaches[{draw.owner, draw.batch}];
+    if (reach.batch.expired() || reach.toWorld != draw.toWorld) {
+        reach = {draw.batch->weak_from_this(), draw.toWorld, {}, picture};
+    }
+    // What it knows of lamps that it was not drawn with in the last picture is forgotten, such as a muzzle flash's.
+    if (reach.lastPicture != picture) {
+        std::erase_if(reach.lamps, [&](const auto& known) {
+            return std::none_of(lighting.pixelLamps.begin(), lighting.pixelLamps.end(),
+                                [&](const Lamp& lit) { return lit.sameReach(known.first); });
+        });
+        reach.lastPicture = picture;
+    }
+    for (const auto& [known, lights] : reach.lamps) {
+        if (known.sameReach(lamp)) return lights;
+    }
+    bool lights = lamp.shinesOnAny(draw.batch->mesh, draw.toWorld, draw.layer, draw.material->twoSided);
+    reach.lamps.emplace_back(lamp, lights);
+    return lights;
 }
 
 GLuint MeshPainter::litLayout(const MeshDraw& draw, const GpuMesh& mesh) {

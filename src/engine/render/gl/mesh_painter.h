@@ -53,7 +53,16 @@ private:
         int lastPicture = 0;
     };
 
+    /// Which pixel lamps light a triangle of a large placed batch, kept until it moves.
+    struct LampReach {
+        std::weak_ptr<const Model::Batch> batch;
+        Mat4 toWorld;
+        std::vector<std::pair<Lamp, bool>> lamps;  ///< Those of the last picture that it was drawn in.
+        int lastPicture = 0;
+    };
+
     void chooseLamps(const MeshDraw& draw);
+    bool lightsAnyTriangle(const MeshDraw& draw, const Lamp& lamp);
     bool facesSun(const MeshDraw& draw);
     GLuint litLayout(const MeshDraw& draw, const GpuMesh& mesh);
     Features featuresOf(const MeshDraw& draw);
@@ -71,6 +80,7 @@ private:
     std::map<Features, Variant> variants;
     std::map<std::pair<const void*, const Model::Batch*>, LitMesh> litMeshes;
     std::map<std::pair<const void*, const Model::Batch*>, SunFacing> sunFacings;
+    std::map<std::pair<const void*, const Model::Batch*>, LampReach> lampReaches;
     std::vector<Lamp> steadyLamps, cornerLamps, pixelLamps;  ///< Of the draw in hand.
     Mat4 worldToClip;
     Vec3 eye;
