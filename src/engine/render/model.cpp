@@ -196,14 +196,34 @@ const Model::Batches& Model::batches(bool metreUvs) const {
     std::optional<Batches>& result = built[metreUvs];
     if (result) return *result;
 
+    // The plants of a wood that is spread over open land are gathered by the square that each stands in, so that the
+    // frustum and the sun's shadows need take in only the squares near. Only plants: where two solid faces meet, the
+    // one drawn later shows, so regrouping them would change the picture.
+    constexpr float square = 128;  // Metres.
+    auto isPlant = [](const Part& part) { return part.material && part.material->blend == Material::Blend::Cutout; };
+    Bounds spread;
+    for (const Part& part : parts) {
+        if (isPlant(part)) spread.include(Vec3(part.placement[3]));
+    }
+    bool spreadOut = std::max(spread.size().x, spread.size().z) > square;
+    auto squareOf = [&](const Part& part) {
+        Vec3 at = Vec3(part.placement[3]) - spread.min;
+        return spreadOut && isPlant(part) ? Vec2i(glm::floor(Vec2(at.x, at.z) / square)) : Vec2i(0);
+    };
+
     std::vector<std::shared_ptr<Batch>> merged;
+    std::vector<Vec2i> squares;  ///< Where each of `merged` stands.
     std::map<std::pair<const Shape*, bool>, Mesh> shapeMeshes;
     for (const Part& part : parts) {
-        auto batch = std::find_if(merged.begin(), merged.end(), [&](auto& b) { return b->material == part.material; });
-        if (batch == merged.end()) {
-            batch = merged.insert(batch, std::make_shared<Batch>());
-            (*batch)->material = part.material;
+        Vec2i at = squareOf(part);
+        std::size_t index = 0;
+        while (index < merged.size() && (merged[index]->material != part.material || squares[index] != at)) ++index;
+        if (index == merged.size()) {
+            merged.push_back(std::make_shared<Batch>());
+            merged.back()->material = part.material;
+            squares.push_back(at);
         }
+        auto batch = merged.begin() + static_cast<std::ptrdiff_t>(index);
         bool tiled = part.material ? part.material->tiled() : metreUvs;
         auto [mesh, isNew] = shapeMeshes.try_emplace({part.shape.get(), tiled});
         if (isNew) mesh->second = part.shape->mesh({.metreUvs = tiled, .divided = true});
@@ -212,7 +232,8 @@ const Model::Batches& Model::batches(bool metreUvs) const {
     std::erase_if(merged, [](const auto& batch) { return batch->mesh.indices.empty(); });
     std::vector<std::shared_ptr<Batch>> pieces;
     for (auto& batch : merged) {
-        for (Mesh& piece : inLengths(batch->mesh)) {
+        bool inSquares = spreadOut && batch->material && batch->material->blend == Material::Blend::Cutout;
+        for (Mesh& piece : inSquares ? std::vector<Mesh>{batch->mesh} : inLengths(batch->mesh)) {
             auto cut = std::make_shared<Batch>();
             cut->material = batch->material;
             cut->mesh = std::move(piece);

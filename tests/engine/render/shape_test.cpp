@@ -90,3 +90,24 @@ TEST(Pictures, SurviveAPngAndRefuseABadOne) {
                     testing::ThrowsMessage<Error>(testing::HasSubstr("bad.png")));
     }
 }
+
+// Trees scattered over open land are drawn by the square that each stands in, so that those far off need no look at the
+// sun's shadows, and each tree stays whole in one of them; what is solid stays one draw.
+TEST(Models, AWoodOverOpenLandIsDrawnInSquaresOfWholeTrees) {
+    const std::string trees =
+        "{parts: [{quad: [8, 16], cell: 50, position: [0, 8, 0], repeat: 2, turn: [0, 90, 0]}],"
+        " at: [[0, 0, 0], [10, 0, 5], [200, 0, 0], [0, 0, 300]], material: ";
+    const std::pair<const char*, std::size_t> cases[] = {{"{blend: Cutout, twoSided: true}}", 3}, {"{}}", 1}};
+    for (const auto& [material, draws] : cases) {
+        auto model = Model::read(Data::parse(trees + material, "parts"));
+        const Model::Batches& batches = model->batches(false);
+        EXPECT_EQ(batches.size(), draws) << material;
+        std::size_t triangles = 0;
+        for (const auto& batch : batches) {
+            EXPECT_EQ(batch->mesh.indices.size() % 12, 0u) << material << ": a tree is two quads of two triangles";
+            if (draws > 1) EXPECT_LE(batch->bounds.size().x, 128 + 8) << material;
+            triangles += batch->mesh.indices.size() / 3;
+        }
+        EXPECT_EQ(triangles, 16u) << material;
+    }
+}

@@ -162,7 +162,7 @@ MeshPainter::Features MeshPainter::featuresOf(const MeshDraw& draw) {
     features.twoSided = material.twoSided;
     features.sun = features.glossy && lighting.hasSun();
     // Where the sun cannot reach, or no cascade, the sun's light is the same with or without a look at the map.
-    bool sunMatters = features.twoSided || (shadows.covers(draw.bounds) && facesSun(draw));
+    bool sunMatters = shadows.covers(draw.bounds) && (features.twoSided || facesSun(draw));
     features.cascades = sunMatters ? shadows.cascadeCount() : 0;
     features.lamps =
         *std::lower_bound(std::begin(lampCounts), std::end(lampCounts), static_cast<int>(pixelLamps.size()));

@@ -95,7 +95,7 @@ bool ShadowMap::covers(const Bounds& bounds) const {
     const Cascade& last = cascades.back();
     Bounds seen = bounds.transformed(worldToShadow);
     Vec2 low = Vec2(seen.min) - last.centre, high = Vec2(seen.max) - last.centre;
-    float reach = 0.98f * last.radius;
+    float reach = 0.99f * last.radius;
     return low.x < reach && high.x > -reach && low.y < reach && high.y > -reach;
 }
 
