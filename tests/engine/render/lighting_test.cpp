@@ -97,7 +97,9 @@ TEST(Lamps, ASpotLightsAMeshOnlyWhereATriangleLiesInItsConeAndFacesIt) {
     for (const auto& [what, mesh, toWorld, twoSided, lit] : cases) {
         Bounds bounds;
         for (const Vertex& corner : mesh.vertices) bounds.include(Vec3(toWorld * Vec4(corner.position, 1)));
-        if (toWorld == still) EXPECT_TRUE(lamp.shinesOn(bounds, 0)) << what << ": its box alone takes in the lamp";
+        if (toWorld == still) {
+            EXPECT_TRUE(lamp.shinesOn(bounds, 0)) << what << ": its box alone takes in the lamp";
+        }
         EXPECT_EQ(lamp.shinesOnAny(mesh, toWorld, 0, twoSided), lit) << what;
     }
     Lamp elsewhere = lamp;

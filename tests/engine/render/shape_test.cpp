@@ -105,7 +105,9 @@ TEST(Models, AWoodOverOpenLandIsDrawnInSquaresOfWholeTrees) {
         std::size_t triangles = 0;
         for (const auto& batch : batches) {
             EXPECT_EQ(batch->mesh.indices.size() % 12, 0u) << material << ": a tree is two quads of two triangles";
-            if (draws > 1) EXPECT_LE(batch->bounds.size().x, 128 + 8) << material;
+            if (draws > 1) {
+                EXPECT_LE(batch->bounds.size().x, 128 + 8) << material;
+            }
             triangles += batch->mesh.indices.size() / 3;
         }
         EXPECT_EQ(triangles, 16u) << material;
