@@ -79,11 +79,27 @@ bool Lamp::shinesOnAny(const Mesh& mesh, const Mat4& toWorld, int layer, bool tw
         }
         return true;
     };
+    // The ball about a large triangle's box reaches well past the triangle: one that only comes near the cone is
+    // halved, a few times, to tell.
+    constexpr int mostHalvings = 3;
+    bool spot = glm::length(cone) > 0;
+    auto inCone = [&](auto& self, Vec3 a, Vec3 b, Vec3 c, int halvings) -> bool {
+        Bounds box;
+        for (Vec3 corner : {a, b, c}) box.include(corner);
+        if (!shinesOn(box, layer)) return false;
+        if (!spot || halvings == 0) return true;
+        Vec3 ab = (a + b) / 2.0f, bc = (b + c) / 2.0f, ca = (c + a) / 2.0f;
+        return self(self, a, ab, ca, halvings - 1) || self(self, ab, b, bc, halvings - 1) ||
+               self(self, ca, bc, c, halvings - 1) || self(self, ab, bc, ca, halvings - 1);
+    };
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t* corners = &mesh.indices[i];
+        const Vec3 &a = places[corners[0]], &b = places[corners[1]], &c = places[corners[2]];
         Bounds box;
-        for (int k = 0; k < 3; ++k) box.include(places[corners[k]]);
-        if (reaches(box, layer) && (twoSided || !facesAway(corners)) && shinesOn(box, layer)) return true;
+        for (Vec3 corner : {a, b, c}) box.include(corner);
+        if (reaches(box, layer) && (twoSided || !facesAway(corners)) && inCone(inCone, a, b, c, mostHalvings)) {
+            return true;
+        }
     }
     return false;
 }

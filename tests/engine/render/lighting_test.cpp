@@ -50,7 +50,7 @@ TEST(Lamps, ASpotShinesOnWhatLiesWithinItsConeHoweverLargeTheBox) {
     }
 }
 
-/// A wall of 1 m squares from `corner` along `across` and `up`, its faces towards `cross(across, up)`.
+/// A wall of squares as wide as `across` and as high as `up`, from `corner`, its faces towards `cross(across, up)`.
 Mesh wallOfSquares(Vec3 corner, Vec3 across, Vec3 up, int wide, int high) {
     Mesh mesh;
     Vec3 normal = glm::normalize(glm::cross(across, up));
@@ -78,6 +78,7 @@ TEST(Lamps, ASpotLightsAMeshOnlyWhereATriangleLiesInItsConeAndFacesIt) {
     const Vec3 ahead(0, 0, -1), up(0, 1, 0), right(1, 0, 0);
     const Mesh floor = wallOfSquares({-4, 0, -1}, right, ahead, 8, 6),
                sideWall = wallOfSquares({-8, 0, 0}, ahead, up, 16, 4),
+               sideWallOfLargeSquares = wallOfSquares({-8, 0, 0}, ahead * 4.0f, up * 4.0f, 4, 1),
                endWall = wallOfSquares({-4, 0, -6}, right, up, 8, 4),
                endWallsBack = wallOfSquares({4, 0, -6}, -right, up, 8, 4);
     const Mat4 still(1), farOff = glm::translate(Mat4(1), Vec3(0, 0, -40));
@@ -89,6 +90,7 @@ TEST(Lamps, ASpotLightsAMeshOnlyWhereATriangleLiesInItsConeAndFacesIt) {
     } cases[] = {
         {"floor", floor, still, false, true},
         {"side wall", sideWall, still, false, false},
+        {"side wall of large squares, which come near the cone", sideWallOfLargeSquares, still, false, false},
         {"end wall", endWall, still, false, true},
         {"end wall's back", endWallsBack, still, false, false},
         {"two-sided end wall's back", endWallsBack, still, true, true},
