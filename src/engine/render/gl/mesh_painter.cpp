@@ -100,8 +100,9 @@ bool MeshPainter::lightsAnyTriangle(const MeshDraw& draw, const Lamp& lamp) {
     if (std::max({size.x, size.y, size.z}) < largest) return true;
 
     LampReach& reach = lampReaches[{draw.owner, draw.batch}];
-    if (reach.batch.expired() || reach.toWorld != draw.toWorld) {
-        reach = {draw.batch->weak_from_this(), draw.toWorld, {}, picture};
+    bool twoSided = draw.material->twoSided;
+    if (reach.batch.expired() || reach.toWorld != draw.toWorld || reach.twoSided != twoSided) {
+        reach = {draw.batch->weak_from_this(), draw.toWorld, twoSided, {}, picture};
     }
     // What it knows of lamps that it was not drawn with in the last picture is forgotten, such as a muzzle flash's.
     if (reach.lastPicture != picture) {
@@ -114,7 +115,7 @@ bool MeshPainter::lightsAnyTriangle(const MeshDraw& draw, const Lamp& lamp) {
     for (const auto& [known, lights] : reach.lamps) {
         if (known.sameReach(lamp)) return lights;
     }
-    bool lights = lamp.shinesOnAny(draw.batch->mesh, draw.toWorld, draw.layer, draw.material->twoSided);
+    bool lights = lamp.shinesOnAny(draw.batch->mesh, draw.toWorld, draw.layer, twoSided);
     reach.lamps.emplace_back(lamp, lights);
     return lights;
 }

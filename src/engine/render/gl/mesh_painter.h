@@ -57,6 +57,7 @@ private:
     struct LampReach {
         std::weak_ptr<const Model::Batch> batch;
         Mat4 toWorld;
+        bool twoSided = false;                     ///< Its material's, which lamps on either side light.
         std::vector<std::pair<Lamp, bool>> lamps;  ///< Those of the last picture that it was drawn in.
         int lastPicture = 0;
     };
