@@ -102,10 +102,7 @@ void resetGameWideState() {
 void fitViewToScreen() {
     const Ref<CameraPosition>& spot = Nav_Control::currentLevel->require<Nav_Level>().defaultCamera;
     if (spot && !Cam_Control::currentCameraPosition) spot->activateCamera();
-
-    Control_0& control = *Control_0::instance;
-    if (!control.allowAutoLockUnlock) return;
-    Nav_Level::playerType == PlayerType::FirstPerson ? control.lockCursor() : control.unLockCursor();
+    Nav_Level::fitPointerToPlayer();
 }
 
 void restoreGame(const SaveSlot& slot) {

@@ -75,6 +75,8 @@ void Nav_Control::onStart() {
     currentLevel->require<Nav_Level>().activateLevel();
     enterActLevel = 0;
     setUniverse(true);
+    // Through a door the pointer comes as the last scene left it.
+    if (Scene_Control::instance && Scene_Control::isLoading) Nav_Level::fitPointerToPlayer();
 }
 
 void Nav_Control::navigateToTarget(Ref<Object> level, Ref<Object> enterPoint, int enterAct, bool fadeOutIn,

@@ -42,6 +42,12 @@ void Nav_Level::activateLevel() {
     start(waitNavFade());
 }
 
+void Nav_Level::fitPointerToPlayer() {
+    Control_0& control = *Control_0::instance;
+    if (!control.allowAutoLockUnlock) return;
+    playerType == PlayerType::FirstPerson ? control.lockCursor(true) : control.unLockCursor();
+}
+
 void Nav_Level::setSurroundings() {
     Nav_Control& control = *Nav_Control::instance;
     control.setUniverse(true);

@@ -47,6 +47,9 @@ public:
     bool fpsPlayer = false;
 
     void activateLevel();
+    /// Locks the pointer at the sights on a first-person screen and frees it on any other, where the shell's
+    /// automatic handling allows: a load or a scene reached through a door may bring either kind.
+    static void fitPointerToPlayer();
     void navUp() { leave(upTarget, upEnter, upAct, upFade, customSound[0]); }
     void navLeft() { leave(leftTarget, leftEnter, leftAct, leftFade, customSound[1]); }
     void navRight() { leave(rightTarget, rightEnter, rightAct, rightFade, customSound[2]); }
