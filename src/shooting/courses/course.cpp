@@ -43,6 +43,9 @@ void Course::onEnable() {
 }
 
 void Course::triggerScript() {
+    // The run about to be stopped may be holding the game for its autosave, and the next one waits for it.
+    if (std::exchange(savingProgress, false) && Control_0::gameMode == Mode::Idle)
+        Control_0::gameMode = modeBeforeSaving;
     stopAllRoutines();
     const bool translated = plan.language != CoursePlan::Language::EnglishOnly;
     inPortuguese = translated && StringDataBase::inPortuguese();
@@ -92,7 +95,8 @@ Routine Course::abort() {
 }
 
 Routine Course::saveProgress() {
-    Control_0::gameMode = Mode::Idle;
+    modeBeforeSaving = std::exchange(Control_0::gameMode, Mode::Idle);
+    savingProgress = true;
     for (int frame = 0; frame < framesBeforeSaving; ++frame) co_await nextFrame();
     if (!savingOrLoading()) {
         if (plan.autosaveAllowsSaving) Sav_Control::instance->allowSaveGame = true;
@@ -101,6 +105,7 @@ Routine Course::saveProgress() {
     co_await nextFrame();
     while (Sav_Control::gameSaving) co_await nextFrame();
     co_await nextFrame();
+    savingProgress = false;
 }
 
 Routine Course::introduce() {
@@ -305,5 +310,6 @@ void Course::describe(Type<Course>& type) {
     using T = Course;
     type.base<Instruction>();
     type.members<&T::cursorObj, &T::targetPos, &T::playerPos, &T::nextCourseNav, &T::autoNavCourses, &T::autoSave,
-                 &T::courseRunning, &T::wasLoading, &T::firstWeapon, &T::triggerScript>();
+                 &T::courseRunning, &T::wasLoading, &T::savingProgress, &T::modeBeforeSaving, &T::firstWeapon,
+                 &T::triggerScript>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/vocabulary.h"
 #include "shooting/courses/course_plan.h"
 #include "shooting/courses/instruction.h"
 
@@ -21,7 +22,9 @@ public:
     float hitsAprovado = 25;       ///< The plates that a series must fell.
 
     bool courseRunning = false;
-    bool wasLoading = false;  ///< It was started by a load or during a save, and so does not autosave.
+    bool wasLoading = false;            ///< It was started by a load or during a save, and so does not autosave.
+    bool savingProgress = false;        ///< The autosave holds the game in mode 0.
+    int modeBeforeSaving = Mode::Play;  ///< What the autosave took the game from.
 
     /// Starts the course, or aborts it when it runs.
     void triggerScript();

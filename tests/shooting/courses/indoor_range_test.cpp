@@ -151,6 +151,19 @@ TEST_F(IndoorRange, TheButtonAbortsAndStartsAgainAndTheLobbyCanBeWalkedTo) {
     EXPECT_TRUE(course().courseRunning);
 }
 
+TEST_F(IndoorRange, AStartThatComesWhileTheCourseSavesAbortsItAndTheGameGoesOn) {
+    play("click \"Choose 2\"");
+    waitFor(
+        "autosave", [] { return screen() == "Course 2" && Control_0::gameMode == Mode::Idle; }, 10);
+    course().triggerScript();
+    waitForLine("Course Aborted", 10);
+    waitFor(
+        "game", [] { return Control_0::gameMode == Mode::Play; }, 10);
+
+    play("seconds 3\nclick \"Course 2/Start · Iniciar\"");
+    waitForLine("Welcome to basic shooting course number 2!", 10);
+}
+
 TEST_F(IndoorRange, AThumbOnTheFireButtonAtTheVerdictDoesNotFireOnAfterwards) {
     arrive("--platform touch");
     choose(7);
