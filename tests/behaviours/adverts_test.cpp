@@ -183,3 +183,29 @@ TEST_F(Adverts, OneOfferShowsAtATimeAndOneThatFallsDueWaitsForItToGo) {
     EXPECT_EQ(offer(), 1);
     EXPECT_TRUE(ShotsMonitor::instance->isWaiting);
 }
+
+TEST_F(Adverts, AnOfferGivesBackOnlyTheGameThatItTookAndNotOneThatAScriptTookMeanwhile) {
+    launchRoom("--platform touch --fps 10");
+    load("- {name: Instructor, components: [Course01]}");
+    play("until \"Regular Offer:active\" == true 1000");
+    ASSERT_EQ(Control_0::gameMode, Mode::Busy);
+    play("call Instructor:Course01.lockGame true");
+    press("Not Now");
+    EXPECT_EQ(Control_0::gameMode, Mode::Busy) << "the instructor's hold was given away";
+
+    play("call Instructor:Course01.unlockGame");
+    play("until \"Regular Offer:active\" == true 1000");
+    press("Not Now");
+    EXPECT_TRUE(Control_0::GameMode(Allows::FreePlay));
+}
+
+TEST_F(Adverts, AShotOfferEndedByAnOutcomeThatNoScheduleKnowsLetsTheTimedOffersComeAgain) {
+    launchRoom("--platform touch --fps 10");
+    ShotsMonitor::instance->currentMode = ShotsMonitor::AdFree;
+    fire(50);
+    ASSERT_EQ(offer(), 0);
+    ShotsMonitor::instance->stopMonitor("Interrupted");
+    AdsControl::instance->closeAll();
+    play("until \"Regular Offer:active\" == true 1000");
+    EXPECT_EQ(offer(), 1);
+}

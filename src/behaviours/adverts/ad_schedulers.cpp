@@ -123,7 +123,8 @@ void ShotsMonitor::stopMonitor(const std::string& status) {
     } else if (known && currentMode == SecondChance) {
         failed ? resume(SecondChance) : grantAdFree();
     } else {
-        isActive = false;
+        // Its offer is over, whatever the word: the timed schedule waits while this one does.
+        isActive = isWaiting = false;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/game/holds_the_game.h"
 
+#include "engine/engine.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "shell/game/control_0.h"
@@ -20,8 +21,15 @@ void HoldsTheGame::takeTheGame() {
     if (Control_0::gameMode != Mode::Play || Control_0::gamePaused) return;
     Control_0::gameMode = Mode::Busy;
     holding = true;
+    takeOversWhenTaken = takeOvers;
 }
 
 void HoldsTheGame::onDisable() {
-    if (std::exchange(holding, false) && Control_0::gameMode == Mode::Busy) Control_0::gameMode = Mode::Play;
+    const bool stillOurs = std::exchange(holding, false) && takeOvers == takeOversWhenTaken;
+    if (stillOurs && Control_0::gameMode == Mode::Busy) Control_0::gameMode = Mode::Play;
+}
+
+void HoldsTheGame::describe(engine::Type<HoldsTheGame>& type) {
+    using T = HoldsTheGame;
+    type.members<&T::takeOvers, &T::holding, &T::takeOversWhenTaken>();
 }

@@ -14,6 +14,11 @@ class HoldsTheGame : public engine::Component {
 public:
     static constexpr double settleSeconds = 0.6;
 
+    /// A script takes the game for itself, from under any panel that holds it: the panel gives nothing back.
+    static void takenOver() { ++takeOvers; }
+
+    static void describe(engine::Type<HoldsTheGame>& type);
+
 private:
     void onEnable() override;
     void onFrame() override;
@@ -21,7 +26,9 @@ private:
 
     void takeTheGame();
 
+    static inline int takeOvers = 0;
     bool holding = false;
+    int takeOversWhenTaken = 0;
     double shownAt = 0;  ///< Real time.
     engine::CanvasGroup* group = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/game/control_0.h"
+#include "shell/game/holds_the_game.h"
 #include "shooting/weapons/player/player_fps.h"
 
 using namespace engine;
@@ -12,6 +13,7 @@ void Instruction::lockGame(bool lockGameMode) {
     // A routine goes on during a pause, whose end would bring the old mode back.
     int& mode = Control_0::gamePaused ? Control_0::gameModePrevious : Control_0::gameMode;
     mode = lockGameMode ? Mode::Busy : Mode::Play;
+    if (lockGameMode) HoldsTheGame::takenOver();
     Sav_Control::instance->allowSaveGame = !lockGameMode;
 }
 
