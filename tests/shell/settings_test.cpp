@@ -1,7 +1,12 @@
+#include <set>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/video.h"
 #include "engine/scene/describe/type_info.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "shell/actions_block.h"
 #include "shell/game/control_0.h"
 #include "shell/language/string_data_base.h"
@@ -59,6 +64,31 @@ expect Inputs.R == R
 expect Inputs.invertMouse == false
 call SettingsControl.instance.resetToDefault 0
 expect StringDataBase.current.currentLanguage == Portugues)");
+}
+
+TEST_F(Settings, EscapeClosesAnOpenListBeforeThePageThatHoldsIt) {
+    play("key Escape\nclick \"Pause Menu/Panel/Options\"\nclick \"Video Tab\"\nclick Shadows/List");
+    const Dropdown& list = object("Shadows/List").require<Dropdown>();
+    ASSERT_TRUE(list.isOpen());
+    play("key Escape\nframes 2");
+    EXPECT_FALSE(list.isOpen());
+    EXPECT_TRUE(object("Settings/Window").activeInHierarchy());
+    play("key Escape\nframes 2");
+    EXPECT_FALSE(object("Settings/Window").activeInHierarchy());
+}
+
+TEST_F(Settings, TheLabelsOfAPauseMenuRowShareOneSizeInEitherLanguage) {
+    play("key Escape\nframes 2");
+    for (int language : {0, 1}) {
+        StringDataBase::current->setLanguage(language);
+        play("frames 1");
+        captureScreen();
+        for (const RowLayout* row : object("Pause Menu").componentsBelow<RowLayout>()) {
+            std::set<float> sizes;
+            for (const Object* button : row->object().children()) sizes.insert(button->require<Text>().shownSize());
+            EXPECT_EQ(sizes.size(), 1u) << row->object().path() << " in language " << language;
+        }
+    }
 }
 
 TEST_F(Settings, AKeyPressedIntoTheRebindingPromptOnlyRebinds) {

@@ -52,6 +52,7 @@ void Text::describe(Type<Text>& type) {
     type.members<&Text::text, &Text::size, &Text::bold, &Text::align, &Text::wrap, &Text::minSize, &Text::lineSpacing,
                  &Text::letterSpacing, &Text::padding, &Text::shadow>();
     type.property<&Text::preferredHeight>();
+    type.property<&Text::shownSize>();
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
 
     /// The height that the whole text needs at the rectangle's present width.
     float preferredHeight() const;
+    /// The size that it was last drawn at: `size`, or what it shrank to.
+    float shownSize() const { return layout.size; }
 
     float contentWidth() const override;
     float contentHeight(float width) const override;

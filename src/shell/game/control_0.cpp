@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "shell/actions_block.h"
 #include "shell/feedback/console_msg.h"
 #include "shell/feedback/gui_sound.h"
@@ -27,6 +28,16 @@ constexpr int startScene = 0;
 
 Gui_Control& hub() {
     return *Gui_Control::instance;
+}
+
+/// An open drop-down list is what Escape closes first, before the page that holds it.
+bool closeOpenList(const Object& panel) {
+    for (Dropdown* dropdown : panel.componentsBelow<Dropdown>()) {
+        if (!dropdown->isOpen()) continue;
+        dropdown->close();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -153,7 +164,7 @@ bool Control_0::backOutOfPanel() {
     } else if (Inputs::instance && isShown(Inputs::instance->pressKey_Panel)) {
         // That panel takes the key itself.
     } else if (isShown(settings.settingsPanel)) {
-        settings.click_CloseSettings();
+        if (!closeOpenList(*settings.settingsPanel)) settings.click_CloseSettings();
     } else if (isShown(hub().Credits_Panel)) {
         hub().click_credits();
     } else {
