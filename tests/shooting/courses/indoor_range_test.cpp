@@ -164,6 +164,16 @@ TEST_F(IndoorRange, AStartThatComesWhileTheCourseSavesAbortsItAndTheGameGoesOn) 
     waitForLine("Welcome to basic shooting course number 2!", 10);
 }
 
+TEST_F(IndoorRange, NoWalkOrJumpTakesThePlayerPastTheFiringLine) {
+    play("click \"Choose Free Shooting\"\nseconds 3");
+    // In a booth, between two booths' partitions, and in the gaps beside the outer booths.
+    for (float x : {-6.f, 1.2f, -7.8f, 7.8f}) {
+        play(fmt::format("set Building/Player:position [{},0.02,-1.5]\nseconds 0.3\nhold W\nhold Space\nseconds 4", x));
+        play("release W\nrelease Space\nseconds 0.5");
+        EXPECT_LT(Player_FPS::selectedPlayer->object().position().z, 0) << "from x " << x;
+    }
+}
+
 TEST_F(IndoorRange, AThumbOnTheFireButtonAtTheVerdictDoesNotFireOnAfterwards) {
     arrive("--platform touch");
     choose(7);
@@ -263,9 +273,7 @@ TEST_F(IndoorRange, FreeShootingScoresAndItsWeaponStaysOutOfTheCourses) {
     )");
     waitForLine("Bullet Holes Cleared", 1);
 
-    play("set Building/Player:position [7.8,0.02,-2]\naim \"Right 50 m/Text\"\nhold W");
-    waitForLine("What are you doing on Firing Range?!", 3);
-    play("release W\nset Building/Player:position [0,0.02,-11]");
+    play("set Building/Player:position [0,0.02,-11]");
     choose(1);
     EXPECT_FALSE(Weapon::currentWeapon);
 }

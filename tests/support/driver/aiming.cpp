@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/simulation/layer_table.h"
 #include "engine/render/camera.h"
 #include "shell/settings/inputs.h"
 #include "shooting/weapons/ballistics/bullet.h"
@@ -67,7 +68,9 @@ Vec3 holdOver(const Object& target) {
 }
 
 void requireClearShot(const Object& target) {
-    const LayerMask obstacles = LayerMask::all().without(layerNamed("Player")).without(layerNamed("Debris"));
+    // What a shot meets, but for the one who fires it.
+    static const LayerMask metByShots = physics::LayerTable::load().metBy(layerNamed("Projectile"));
+    const LayerMask obstacles = metByShots.without(layerNamed("Player"));
     const Vec3 middle = middleOf(target);
     const auto hit = castLine(lineOfFire().origin, middle, obstacles, Triggers::Ignore);
     // What lies directly upon it, as one ring does on another, is no cover.
