@@ -2,6 +2,7 @@
 #include "adventure/interface/panels/label_panel.h"
 #include "adventure/interface/screens_fixture.h"
 #include "adventure/objects/inventory/obj_data_base.h"
+#include "engine/render/video.h"
 #include "engine/ui/ui_rect.h"
 
 using namespace engine;
@@ -19,6 +20,20 @@ protected:
         frames(2);
     }
     std::string label() { return Label_Panel::instance->labelMsg->text; }
+
+    /// The brightest channel of any pixel within the element, as the screen shows it now.
+    static int brightestIn(const Object& element) {
+        const Picture picture = captureScreen();
+        const Rect rect = screenRectOf(element);
+        int brightest = 0;
+        for (int y = std::max(0, int(rect.y)); y < std::min(picture.size.y, int(rect.y + rect.height)); ++y) {
+            for (int x = std::max(0, int(rect.x)); x < std::min(picture.size.x, int(rect.x + rect.width)); ++x) {
+                const Pixel& pixel = picture.at(x, y);
+                brightest = std::max({brightest, int(pixel.r), int(pixel.g), int(pixel.b)});
+            }
+        }
+        return brightest;
+    }
 };
 
 }  // namespace
@@ -98,6 +113,19 @@ TEST_F(Panels, ADraggedItemNamesItsTargetAndCombinesOnlyWithAnother) {
 
     play("drag \"Item 1\" \"Item 2\"\nframes 2\nexpect Console_Msg.isShowingMsg == true");
     play("expect \"Item 1:Button.interactable\" == true\nexpect \"Dragged Item:active\" == false");
+}
+
+TEST_F(Panels, TheViewGoesDarkUnderTheInterfaceAndTakesThePointersLabelWithIt) {
+    play("point 640 300\nframes 2\ncall Label_Panel.instance.showLabel Crate\nframes 1");
+    const Object& arrow = object("Arrow Left");
+    const Object& tag = *Label_Panel::instance->label;
+    EXPECT_GT(brightestIn(tag), 200);
+
+    play("call Gui_Control.instance.fade_view.FadeBlack\nframes 1");
+    EXPECT_EQ(label(), "Crate");
+    EXPECT_LT(brightestIn(tag), 10);
+    EXPECT_GT(brightestIn(arrow), 200);
+    EXPECT_LT(captureScreen().at(640, 500).r, 10);
 }
 
 TEST_F(Panels, TheWheelTurnsPagesAndTheLastItemBlinks) {

@@ -4,6 +4,7 @@
 #include "adventure/objects/clicking/obj_game.h"
 #include "adventure/objects/inventory/obj_data_base.h"
 #include "adventure/objects/parlour_test.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/feedback/console_msg.h"
@@ -259,6 +260,27 @@ TEST_F(Clicking, TheSaveRecordCarriesChangedVerbsAndTexts) {
     EXPECT_EQ(after.LeftMouse, Obj_Game::RightVerbs::Use);
     EXPECT_THAT(after.singleMsgs, ElementsAre("One", "Two"));
     EXPECT_TRUE(after.waitPath && after.typeEffect);
+}
+
+class ShippedScenes : public SceneTest {};
+
+TEST_F(ShippedScenes, EveryObjectThatWarnsFromAfarDoesSoInThePlayersLanguage) {
+    for (const std::string scene : {"indoor", "outdoor", "episode", "workshop", "puzzles"}) {
+        launch("--scene " + scene);
+        play("call SettingsControl.instance.setLanguage 1\nframes 2");
+        int warning = 0;
+        for (Obj_Game* thing : engine::findAll<Obj_Game>(engine::Search::All)) {
+            if (!thing->warnTooFar || !thing->warnMsgs.empty()) continue;
+            ++warning;
+            Console_Msg::showMsg("");
+            engine::mainCamera()->object().setPosition(thing->object().position() + engine::Vec3(0, 500, 0));
+            thing->keyPress(true);
+            EXPECT_EQ(Console_Msg::instance->console_msg->text, "Não alcanço...") << thing->object().path();
+        }
+        if (scene != "puzzles") {
+            EXPECT_GT(warning, 0) << scene;
+        }
+    }
 }
 
 }  // namespace

@@ -113,6 +113,30 @@ TEST_F(Inventory, ARebuildFollowsTheLanguageAndUndoesChangesToTheSharedRow) {
     EXPECT_EQ(ObjDataBase::row(132).labelMsg, "Querosene");
 }
 
+TEST_F(Inventory, ItemsNamedByTheSceneStillShareTheirRow) {
+    load(R"(- name: Names
+  components:
+    - ItemTexts: {items: [{number: 4, label: Key/Chave, look: Small/Pequena}, {number: 16, label: Steel/Aço, look: Hard/Duro}]})");
+    frames();
+    for (int item : {4, 16, 17}) {
+        EXPECT_EQ(ObjDataBase::row(item).Use, VerbCode::Custom) << item;
+        EXPECT_EQ(ObjDataBase::row(item).Use_Custom, "selectWeapon") << item;
+    }
+    EXPECT_EQ(ObjDataBase::row(16).labelMsg_Inv, "Steel");
+
+    play("send Objects keysInsideShoes");
+    for (int item : {4, 16, 17}) EXPECT_EQ(ObjDataBase::row(item).Use, VerbCode::Off) << item;
+    EXPECT_EQ(ObjDataBase::row(16).selectMsg_Inv, "Steel");
+
+    StringDataBase::current->setLanguage(1);
+    EXPECT_EQ(ObjDataBase::row(16).Use, VerbCode::Custom);
+    EXPECT_EQ(ObjDataBase::row(16).lookMsg_Inv, "Duro");
+    EXPECT_EQ(ObjDataBase::row(17).lookMsg_Inv, "");
+
+    object("Names").setActive(false);
+    EXPECT_EQ(ObjDataBase::row(4).labelMsg_Inv, "");
+}
+
 TEST_F(Inventory, ItemActionsReplaceInPlaceAndThePhoneCountsDown) {
     carry({998, 2});
     play("send Objects getCapInSoup\nsend Objects openCapsule\nsend Objects eatCroissant");

@@ -91,6 +91,23 @@ TEST_F(Scoring, TheScoreStaysOnScreenWhenTheWeaponIsPutAway) {
     EXPECT_EQ(display.pointsUI->text, "90%");
 }
 
+TEST_F(Scoring, TheScoreGoesWithItsSceneAndDoesNotStandOverTheNext) {
+    station().fixedShots = 2;
+    shootAt(centre());
+    shootAt(centre() + Vec3(0.17f, 0, 0));
+    seconds(1);
+    Weapon::dropWeapon();
+    seconds(1);
+    const WepGUI& display = *WepGUI::instance;
+    ASSERT_EQ(display.pointsUI->text, "90%");
+
+    play(R"(call Scene_Control.instance.navScene 5
+until Scene_Control.isLoading == true 2
+until Scene_Control.isLoading == false 20
+expect Nav_Control.currentLevel.name == Workshop)");
+    EXPECT_EQ(display.pointsUI->text, "");
+}
+
 TEST_F(Scoring, ALongSeriesSurvivesAReloadOnlyWhenAllowed) {
     station().useMagazine = false;
     station().fixedShots = 20;

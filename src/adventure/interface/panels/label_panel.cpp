@@ -1,10 +1,13 @@
 #include "adventure/interface/panels/label_panel.h"
 
+#include "adventure/interface/hub.h"
 #include "adventure/interface/panels/inv_slot.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/feedback/fade_tela.h"
 #include "shell/game/control_0.h"
 #include "shell/language/string_data_base.h"
 #include "shell/settings/settings_control.h"
@@ -46,6 +49,12 @@ void Label_Panel::onFrame() {
         showLabel("");
         clearLabelVerbs();
     }
+}
+
+// After the fades have stepped, so that the label is as dark as the view in the same picture.
+void Label_Panel::onLateFrame() {
+    if (!group || !Gui_Control::instance || !hub().fade_view) return;
+    group->alpha = 1 - hub().fade_view->cv->alpha;
 }
 
 Vec2 Label_Panel::labelPlace() const {
@@ -91,6 +100,6 @@ void Label_Panel::updateOffSetAndroid() {
 void Label_Panel::describe(Type<Label_Panel>& type) {
     using T = Label_Panel;
     type.members<&T::instance, &T::offSetAndroid, &T::activeLabel, &T::label, &T::leftVerb, &T::rightVerb, &T::backing,
-                 &T::labelMsg, &T::showLabel, &T::showLabelVerbs, &T::setLabelVerbs, &T::clearLabelVerbs,
+                 &T::group, &T::labelMsg, &T::showLabel, &T::showLabelVerbs, &T::setLabelVerbs, &T::clearLabelVerbs,
                  &T::updateOffSetAndroid>();
 }

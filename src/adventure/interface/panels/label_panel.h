@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class Text;
 }  // namespace engine
@@ -18,6 +19,9 @@ public:
     engine::Ref<engine::Object> label;
     engine::Ref<engine::Image> leftVerb, rightVerb;
     engine::Ref<engine::Image> backing;  ///< Keeps the text readable; drawn only while there is some.
+    /// The label's own group. The label stands over the fade of the game view with the rest of the interface, but it
+    /// names something in the view, and so goes dark with it.
+    engine::Ref<engine::CanvasGroup> group;
 
     engine::Ref<engine::Text> labelMsg;
 
@@ -34,6 +38,7 @@ private:
     void onWake() override;
     void onStart() override;
     void onFrame() override;
+    void onLateFrame() override;
 
     engine::Vec2 labelPlace() const;
 };

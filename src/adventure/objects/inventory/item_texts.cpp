@@ -5,20 +5,13 @@
 
 using namespace engine;
 
-// A load or a change of language rebuilds the table at any time, and the rows are blank again.
-void ItemTexts::onFrame() {
-    for (const Entry& item : items) {
-        if (!ObjDataBase::row(item.number).labelMsg_Inv.empty()) continue;
-        // A copy of its row with the texts added, since that row is shared with other numbers: the verbs stay.
-        auto row = std::make_shared<ObjDataBase::Object_Class>(ObjDataBase::row(item.number));
-        row->labelMsg_Inv = row->selectMsg_Inv = StringDataBase::getStringSplit(item.label);
-        row->lookMsg_Inv = StringDataBase::getStringSplit(item.look);
-        ObjDataBase::Obj[item.number] = row;
-    }
+void ItemTexts::onEnable() {
+    for (const Entry& item : items) ObjDataBase::ownTexts[item.number] = {item.label, item.look};
 }
 
+// What the scene changed in the table ends with it too.
 void ItemTexts::onDisable() {
-    for (const Entry& item : items) ObjDataBase::Obj.erase(item.number);
+    for (const Entry& item : items) ObjDataBase::ownTexts.erase(item.number);
     if (ObjDataBase::current) ObjDataBase::Init_Obj();
 }
 

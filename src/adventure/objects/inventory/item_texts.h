@@ -21,6 +21,6 @@ public:
     static void describe(engine::Type<ItemTexts>& type);
 
 private:
-    void onFrame() override;
+    void onEnable() override;
     void onDisable() override;
 };

@@ -132,9 +132,23 @@ void ObjDataBase::onStart() {
 }
 
 const Row& ObjDataBase::row(int number) {
-    if (auto found = Obj.find(number); found != Obj.end()) return *found->second;
-    static Row missing;
-    return missing = Row();
+    const auto found = Obj.find(number);
+    const auto own = ownTexts.find(number);
+    if (own == ownTexts.end()) {
+        if (found != Obj.end()) return *found->second;
+        static Row missing;
+        return missing = Row();
+    }
+    // Put together at each reading, so that it follows its row and the language.
+    static std::map<int, Row> withOwnTexts;
+    Row& read = withOwnTexts[number] = found != Obj.end() ? *found->second : Row();
+    auto fill = [](std::string& text, const std::string& pair) {
+        if (text.empty()) text = StringDataBase::getStringSplit(pair);
+    };
+    fill(read.labelMsg_Inv, own->second.label);
+    fill(read.selectMsg_Inv, own->second.label);
+    fill(read.lookMsg_Inv, own->second.look);
+    return read;
 }
 
 Row& ObjDataBase::editRow(int number) {
@@ -156,6 +170,6 @@ void ObjDataBase::updateDB(int) {
 
 void ObjDataBase::describe(Type<ObjDataBase>& type) {
     using T = ObjDataBase;
-    type.members<&T::current, &T::AutoLoad, &T::Version, &T::Obj, &T::inspectOneClick, &T::useDoubleClick, &T::language,
-                 &T::Init_Obj, &T::updateDB>();
+    type.members<&T::current, &T::AutoLoad, &T::Version, &T::Obj, &T::ownTexts, &T::inspectOneClick, &T::useDoubleClick,
+                 &T::language, &T::Init_Obj, &T::updateDB>();
 }

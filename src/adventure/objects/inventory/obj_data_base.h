@@ -43,16 +43,24 @@ public:
         bool flag1 = false;  ///< Free for scripts.
     };
 
+    /// An inventory item's own name and description, as "English/Portuguese" pairs.
+    struct OwnTexts {
+        std::string label, look;
+    };
+
     static inline engine::Ref<ObjDataBase> current;
     static inline std::map<int, std::shared_ptr<Object_Class>> Obj;  ///< Several numbers may share one row.
+    /// Texts that a number has of its own, where its row has none. They leave the row, and whatever shares it, alone.
+    static inline std::map<int, OwnTexts> ownTexts;
 
     bool AutoLoad = true;
     std::string Version = "English 1.0";
     StringDataBase::Languages language = StringDataBase::Languages::English;
 
-    /// A number without a row reads as a new row. Copy what has to outlast a rebuild.
+    /// A number without a row reads as a new row, and one with texts of its own reads with them. Copy what has to
+    /// outlast a rebuild.
     static const Object_Class& row(int number);
-    /// Adds a new row where there is none.
+    /// Adds a new row where there is none. A change to a shared row reaches every number that shares it.
     static Object_Class& editRow(int number);
 
     /// Replaces the built-in rows, and leaves any others.

@@ -63,6 +63,10 @@ void WepGUI::onStart() {
     startGUI();
 }
 
+void WepGUI::onFrame() {
+    if (showsStationScore && !scoreStation) writePoints("");
+}
+
 void WepGUI::startGUI() {
     stopAllRoutines();
     if (!Weapon::currentWeapon) return clearGUI();
@@ -158,11 +162,17 @@ void WepGUI::showFinal(bool shown) {
     // precision, this one reads as one too.
     if (!shown || !pointsUI || !pointsUI->text.empty()) return;
     const Ref<TargetCount> station = TargetCount::currentTargetCount;
-    write(pointsUI, station && station->percentageMode && !station->bothMode ? "0%" : "0");
+    writePoints(station && station->percentageMode && !station->bothMode ? "0%" : "0");
 }
 
 void WepGUI::pointsTarget(float points, bool percentage) {
-    write(pointsUI, points == 0 ? "" : formatNumber(points, "F0") + (percentage && points > 0 ? "%" : ""));
+    writePoints(points == 0 ? "" : formatNumber(points, "F0") + (percentage && points > 0 ? "%" : ""));
+}
+
+void WepGUI::writePoints(std::string text) {
+    write(pointsUI, std::move(text));
+    scoreStation = TargetCount::currentTargetCount;
+    showsStationScore = bool(scoreStation);
 }
 
 void WepGUI::showTimer(bool activate) {
@@ -275,7 +285,7 @@ void WepGUI::describe(Type<WepGUI>& type) {
                  &T::pointsUI, &T::timeUI, &T::targetViewUI, &T::finalUI, &T::timerStartSnd, &T::timerEndSnd,
                  &T::useCustomIM, &T::inputModule, &T::normalColor, &T::laserColor>();
     type.members<&T::update, &T::aimDistance, &T::step, &T::hideAimPoint, &T::isTimerRunning, &T::currentTime,
-                 &T::timerTime>();
+                 &T::timerTime, &T::scoreStation, &T::showsStationScore>();
     type.members<&T::startGUI, &T::clearGUI, &T::ammo, &T::weapon, &T::resetAimPoint, &T::stepAimPoint,
                  &T::cycleAimMode, &T::aimPoint, &T::laserAim, &T::showTargetView, &T::showFinal, &T::pointsTarget,
                  &T::showTimer, &T::updateTimer, &T::pauseTimer, &T::resumeTimer, &T::setTimer, &T::resetTimer>();

@@ -8,6 +8,7 @@ namespace engine {
 class Text;
 }
 class CustomInputModule;
+class TargetCount;
 
 /// The shooting display: ammunition, weapon name, aim point, score, target view and countdown.
 class WepGUI : public engine::Component {
@@ -34,6 +35,10 @@ public:
     bool isTimerRunning = false;
     float currentTime = 180;  ///< Seconds left. The countdown runs only while a weapon is held.
     float timerTime = 180;
+    /// The station whose score the points text shows, when a station wrote it. The score goes with its station, and so
+    /// stays while the weapon is put away but not over another scene.
+    engine::Ref<TargetCount> scoreStation;
+    bool showsStationScore = false;
 
     /// Shows the held weapon, or clears the display when there is none.
     void startGUI();
@@ -63,6 +68,7 @@ public:
 private:
     void onWake() override;
     void onStart() override;
+    void onFrame() override;
 
     engine::Routine updateGUI();
     bool hasAimPoint() const;
@@ -71,6 +77,8 @@ private:
     engine::Routine stepSights(int distance);
     void measureRange();
     void countDown();
+    /// Also notes the station that it comes from, the current one.
+    void writePoints(std::string text);
 
     engine::LayerMask layerMask;  ///< What the laser meets.
 };
