@@ -117,6 +117,16 @@ TEST_F(Saves, AWriteThatFailsAtAnyStepKeepsTheOldFileAndTheGame) {
     }
 }
 
+TEST_F(Saves, APictureThatCannotBeWrittenTakesNoOtherFileWithIt) {
+    ASSERT_TRUE(writeFileSafely(saves().thumbnailFile("Quick"), "another game's picture"));
+    saves().quickSave(false);
+    failWritesAt(WriteStep::Create);
+    frames(3);
+    failWritesAt(std::nullopt);
+    EXPECT_EQ(readFile(saves().thumbnailFile("Quick")), "another game's picture");
+    EXPECT_NO_THROW(SaveSlot::decode(bytesOf("Quick")));
+}
+
 TEST_F(Saves, AFileThatCannotBeLoadedLeavesTheRunningGameUntouched) {
     quickSave();
     const std::string good = bytesOf("Quick");
