@@ -62,6 +62,30 @@ float decodeSample(const char* bytes, int size, bool floating) {
     return static_cast<std::int32_t>(bits << (32 - 8 * size)) / 2147483648.0f;
 }
 
+/// The most frames that the audio packets of an Ogg Vorbis file can give, `largestPacket` each, read from the pages'
+/// heads alone. The first three packets of a stream are its headers.
+std::uint64_t framesHeldByVorbis(std::ifstream& stream, std::size_t fileSize, int largestPacket) {
+    constexpr std::size_t pageHeaderSize = 27;
+    constexpr int headerPackets = 3;
+    std::uint64_t packets = 0;
+    std::optional<std::uint32_t> firstStream;
+    for (std::size_t offset = 0; offset + pageHeaderSize <= fileSize;) {
+        const std::string header = readAt(stream, offset, pageHeaderSize);
+        if (!header.starts_with("OggS")) break;
+        const std::uint32_t serial = littleEndian(&header[14], 4);
+        const std::string lacing = readAt(stream, offset + pageHeaderSize, static_cast<unsigned char>(header[26]));
+        std::size_t body = 0;
+        for (char segment : lacing) {
+            body += static_cast<unsigned char>(segment);
+            // A packet ends with the first segment shorter than 255 bytes.
+            if (static_cast<unsigned char>(segment) < 255 && serial == firstStream.value_or(serial)) ++packets;
+        }
+        if (!firstStream) firstStream = serial;
+        offset += pageHeaderSize + lacing.size() + body;
+    }
+    return packets > headerPackets ? (packets - headerPackets) * static_cast<std::uint64_t>(largestPacket) : 0;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::vector<float> samples, int channels, int sampleRate)
@@ -103,7 +127,8 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
 std::shared_ptr<AudioClip> AudioClip::loadVorbis(const std::filesystem::path& file) {
     auto refusal = [&](const char* problem) { return Error("{}: {}", file.string(), problem); };
     std::error_code failure;
-    if (std::filesystem::file_size(file, failure) > largestFile && !failure) throw refusal("too large for a sound");
+    const std::size_t fileSize = std::filesystem::file_size(file, failure);
+    if (fileSize > largestFile && !failure) throw refusal("too large for a sound");
     int problem = 0;
     stb_vorbis* stream = stb_vorbis_open_filename(file.string().c_str(), &problem, nullptr);
     if (!stream) throw refusal("not an Ogg Vorbis file");
@@ -114,6 +139,11 @@ std::shared_ptr<AudioClip> AudioClip::loadVorbis(const std::filesystem::path& fi
         .encoding = Floats, .channels = info.channels, .rate = static_cast<int>(info.sample_rate), .bits = 32};
     if (!wave.playable()) throw refusal("only mono or stereo sounds can be played");
     if (frames == 0) throw refusal("the Ogg Vorbis file holds no sound");
+    // The length is only what its last page says, and decoding makes room for all of it at once.
+    std::ifstream pages(file, std::ios::binary);
+    if (frames > framesHeldByVorbis(pages, fileSize, info.max_frame_size)) {
+        throw refusal("the Ogg Vorbis file claims a longer sound than it holds");
+    }
     auto clip = std::make_shared<AudioClip>(std::vector<float>(), wave.channels, wave.rate);
     clip->storage = {.file = file, .vorbis = true};
     clip->frameCount = frames;

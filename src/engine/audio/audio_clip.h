@@ -17,9 +17,9 @@ public:
     /// With two channels, left and right samples alternate.
     AudioClip(std::vector<float> samples, int channels, int sampleRate);
 
-    /// Checks the whole layout of the WAV file, or the head of an Ogg Vorbis one, but leaves its samples on disk, so
-    /// that a run without a sound device never pays for them. Throws when the file is damaged, too large or of another
-    /// encoding.
+    /// Checks the whole layout of the WAV file, or the heads of an Ogg Vorbis one and of its pages, but leaves its
+    /// samples on disk, so that a run without a sound device never pays for them. Throws when the file is damaged, too
+    /// large, of another encoding, or claims a longer sound than it holds.
     static std::shared_ptr<AudioClip> load(const std::filesystem::path& file);
 
     int channels() const { return channelCount; }

@@ -146,6 +146,12 @@ Data Data::load(const std::filesystem::path& path) {
     return parse(text.str(), path.string());
 }
 
+Data Data::loadNonEmpty(const std::filesystem::path& path) {
+    Data data = load(path);
+    if (data.isNull()) throw DataError("{}:1: the file holds nothing", path.string());
+    return data;
+}
+
 const std::string& Data::text() const {
     if (!isScalar()) fail("a single value is needed here");
     return scalar;

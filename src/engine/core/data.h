@@ -31,6 +31,8 @@ struct Data {
     /// Duplicate keys are refused. Anchors, aliases and `<<` merges work.
     static Data parse(const std::string& text, const std::string& fileName);
     static Data load(const std::filesystem::path& path);
+    /// The same, but refuses a file that holds nothing, as one cut to nothing: no asset that it reads is ever empty.
+    static Data loadNonEmpty(const std::filesystem::path& path);
 
     bool isNull() const { return shape == Shape::Null; }
     bool isScalar() const { return shape == Shape::Scalar; }

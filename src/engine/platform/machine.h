@@ -23,6 +23,8 @@ std::filesystem::path userDataFolder(const std::string& product);
 std::filesystem::path programFolder();
 /// A number that differs from start to start.
 std::uint32_t machineTickCount();
+/// A number that no other program running on this machine has at the same time.
+std::uint32_t processNumber();
 
 /// Null, with `errno` set, when it cannot be made.
 std::FILE* createFile(const std::filesystem::path& file);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/render/typeface.h"
 #include "engine/scene/asset.h"
@@ -29,10 +31,24 @@ std::filesystem::path fontFile(std::string_view name) {
     return *file;
 }
 
+/// Empty, after one line in the log, when the font is missing or damaged.
+std::unique_ptr<Typeface> openFont(std::string_view name) {
+    try {
+        return std::make_unique<Typeface>(fontFile(name));
+    } catch (const Error& problem) {
+        logError("{}", problem.what());
+        return nullptr;
+    }
+}
+
+/// A damaged font gives way to the other weight, so that the game can still be read.
 const Typeface& typeface(bool bold) {
-    static const Typeface regularFace(fontFile("regular"));
-    static const Typeface boldFace(fontFile("bold"));
-    return bold ? boldFace : regularFace;
+    static const std::unique_ptr<Typeface> regularFace = openFont("regular");
+    static const std::unique_ptr<Typeface> boldFace = openFont("bold");
+    const Typeface* face = bold ? boldFace.get() : regularFace.get();
+    if (!face) face = bold ? regularFace.get() : boldFace.get();
+    if (!face) throw Error("the game has no font that it can read");
+    return *face;
 }
 
 struct Glyph {

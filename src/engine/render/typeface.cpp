@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/error.h"
 #include "engine/storage/files.h"
@@ -13,8 +14,33 @@
 namespace engine {
 
 namespace {
+
 constexpr float stepsPerPixel = 64;  // FreeType counts in 26.6 fixed point.
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
 }
+
+/// FreeType reads only the tables that it needs at once, and the letters as they are drawn: a font cut short would
+/// open, and its letters would come out blank.
+bool tablesFitIn(std::string_view font) {
+    constexpr std::size_t directorySize = 12, entrySize = 16;
+    if (font.size() < directorySize) return false;
+    const std::uint32_t kind = bigEndian(font, 0, 4);
+    if (kind != 0x00010000 && kind != 0x4f54544f && kind != 0x74727565) return true;  // Not one that we can check.
+    const std::size_t tables = bigEndian(font, 4, 2);
+    if (font.size() < directorySize + tables * entrySize) return false;
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t entry = directorySize + table * entrySize;
+        const std::uint64_t offset = bigEndian(font, entry + 8, 4), length = bigEndian(font, entry + 12, 4);
+        if (offset + length > font.size()) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 struct Typeface::Face {
     std::string bytes;  ///< The font's file, which FreeType goes on reading.
@@ -27,6 +53,7 @@ struct Typeface::Face {
 
 Typeface::Typeface(const std::filesystem::path& file) : face(std::make_unique<Face>()) {
     face->bytes = readFile(file).value_or("");
+    if (!face->bytes.empty() && !tablesFitIn(face->bytes)) throw Error("{} is a font that is cut short", file.string());
     const auto* bytes = reinterpret_cast<const FT_Byte*>(face->bytes.data());
     if (FT_Init_FreeType(&face->library) ||
         FT_New_Memory_Face(face->library, bytes, static_cast<FT_Long>(face->bytes.size()), 0, &face->font) ||

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/platform/machine.h"
 
@@ -14,8 +15,15 @@ namespace {
 namespace fs = std::filesystem;
 
 std::optional<WriteStep> failingStep;
+std::optional<WriteStep> interruptedStep;
+std::function<void()> interruption;
+unsigned writesBegun = 0;
 
 bool mayTake(WriteStep step) {
+    if (interruptedStep == step) {
+        interruptedStep.reset();
+        std::exchange(interruption, nullptr)();
+    }
     if (failingStep == step) errno = ENOSPC;
     return failingStep != step;
 }
@@ -40,7 +48,7 @@ std::error_code writeToDisk(const fs::path& file, std::string_view bytes) {
 
 WriteResult writeFileSafely(const fs::path& file, std::string_view bytes) {
     fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    fs::path temporary = fs::path(file) += ".tmp";
+    fs::path temporary = fs::path(file) += fmt::format(".{}-{}.tmp", processNumber(), ++writesBegun);
 
     std::error_code problem;
     fs::create_directories(folder, problem);
@@ -56,6 +64,11 @@ WriteResult writeFileSafely(const fs::path& file, std::string_view bytes) {
 
 void failWritesAt(std::optional<WriteStep> step) {
     failingStep = step;
+}
+
+void interruptNextWriteAt(WriteStep step, std::function<void()> meanwhile) {
+    interruptedStep = step;
+    interruption = std::move(meanwhile);
 }
 
 std::optional<std::string> readFile(const fs::path& file, std::size_t sizeLimit) {

@@ -35,6 +35,10 @@ protected:
         play("include parts/wait_for_menu.play");
     }
     Text& caption(int slot) { return *SaveLoadGUI::instance->slots[slot]->object().componentBelow<Text>(); }
+    /// The record of the gallery's player, whose slots are none and the pistol.
+    static Player_FPSSav& playerIn(SaveSlot& slot) {
+        return slot.sceneData[slot.sceneIndex].saveDataArray[2]->player_FPSSav.value()[0];
+    }
 };
 
 }  // namespace
@@ -117,6 +121,16 @@ TEST_F(Saves, AWriteThatFailsAtAnyStepKeepsTheOldFileAndTheGame) {
     }
 }
 
+TEST_F(Saves, APictureThatCannotBeWrittenTakesNoOtherFileWithIt) {
+    ASSERT_TRUE(writeFileSafely(saves().thumbnailFile("Quick"), "another game's picture"));
+    saves().quickSave(false);
+    failWritesAt(WriteStep::Create);
+    frames(3);
+    failWritesAt(std::nullopt);
+    EXPECT_EQ(readFile(saves().thumbnailFile("Quick")), "another game's picture");
+    EXPECT_NO_THROW(SaveSlot::decode(bytesOf("Quick")));
+}
+
 TEST_F(Saves, AFileThatCannotBeLoadedLeavesTheRunningGameUntouched) {
     quickSave();
     const std::string good = bytesOf("Quick");
@@ -135,6 +149,9 @@ TEST_F(Saves, AFileThatCannotBeLoadedLeavesTheRunningGameUntouched) {
         changed([](SaveSlot& slot) { slot.worldIndex = -1; }),
         changed([](SaveSlot& slot) { slot.sceneData[1].saveDataArray.resize(1); }),
         changed([](SaveSlot& slot) { slot.weaponsAmmoSave.reset(); }),
+        changed([](SaveSlot& slot) { playerIn(slot).wepIndex = 16; }),
+        changed([](SaveSlot& slot) { playerIn(slot).wepIndex = -1; }),
+        changed([](SaveSlot& slot) { playerIn(slot).initialWeapon = 2; }),
         KVAssets::encodeSave({}),
     };
     // Nor does the kit take the game's file.

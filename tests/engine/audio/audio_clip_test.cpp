@@ -91,6 +91,32 @@ TEST_F(WavFile, ItsOggVorbisFormSoundsTheSameAndGivesWayToIt) {
     EXPECT_THAT(assetNamesIn(AudioClip::format, ""), testing::ElementsAre("take"));
 }
 
+/// Ogg's own check of a page: over all its bytes, with the check's four bytes counted as zeros.
+std::uint32_t oggCrc(std::string_view page) {
+    std::uint32_t crc = 0;
+    for (char byte : page) {
+        crc ^= std::uint32_t(static_cast<unsigned char>(byte)) << 24;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+TEST_F(WavFile, AnOggVorbisFileThatClaimsALongerSoundThanItHoldsIsRefusedByName) {
+    load(wav(1, 1, 16, std::string(16000, '\x10')));
+    const std::filesystem::path packed = folder.path() / "long.ogg";
+    ASSERT_EQ(std::system(fmt::format("sox '{}' '{}'", file.string(), packed.string()).c_str()), 0);
+    ASSERT_EQ(AudioClip::load(packed)->frames(), 8000u);
+
+    std::string bytes = readFile(packed).value();
+    const std::size_t lastPage = bytes.rfind("OggS");
+    bytes.replace(lastPage + 6, 8, number(0xFFFFFFFEu, 8));
+    bytes.replace(lastPage + 22, 4, number(0, 4));
+    bytes.replace(lastPage + 22, 4, number(oggCrc(std::string_view(bytes).substr(lastPage)), 4));
+    ASSERT_TRUE(writeFileSafely(packed, bytes));
+    EXPECT_THAT([&] { AudioClip::load(packed); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("long.ogg: the Ogg Vorbis file claims a longer")));
+}
+
 TEST(SoundLibrary, EveryRecipeIsAudibleAndUnclipped) {
     int clips = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(assetFolders().back() / "sounds")) {

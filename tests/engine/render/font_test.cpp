@@ -1,5 +1,7 @@
 #include "engine/render/font.h"
 
+#include "engine/render/typeface.h"
+#include "engine/storage/files.h"
 #include "support/scene_test.h"
 
 using namespace engine;
@@ -15,6 +17,14 @@ Bounds inkOf(const TextLayout& layout) {
         ink.include({glyph.place.max(), 0});
     }
     return ink;
+}
+
+TEST_F(FontTest, AFontCutShortIsRefusedByName) {
+    const std::filesystem::path whole = findAssetFile({"fonts", ".ttf"}, "regular").value();
+    const std::filesystem::path cut = dataFolder() / "cut.ttf";
+    ASSERT_TRUE(writeFileSafely(cut, readFile(whole).value().substr(0, std::filesystem::file_size(whole) / 3)));
+    EXPECT_THAT([&] { Typeface{cut}; }, testing::ThrowsMessage<Error>(testing::HasSubstr("cut.ttf is a font that is")));
+    EXPECT_NO_THROW(Typeface{whole});
 }
 
 TEST_F(FontTest, LinesBreakBetweenWordsAndInsideOneThatIsTooLong) {

@@ -1,4 +1,5 @@
 #include "app/build_info.h"
+#include "engine/physics/simulation/layer_table.h"
 #include "engine/scene/probe.h"
 #include "engine/storage/files.h"
 
@@ -81,6 +82,8 @@ TEST_F(SceneFiles, ACopyWakesInItsPlaceWithReferencesIntoItself) {
 TEST_F(SceneFiles, ABrokenFileNamesItsLineAndLeavesNothing) {
     write("templates/loop", "name: Loop\nchildren: [{template: loop}]");
     write("templates/bad", "name: Bad\n\ncomponents: [Probe: {number: x}]");
+    write("templates/empty", "");
+    write("materials/empty", "# nothing yet\n");
     const std::pair<const char*, const char*> cases[] = {
         {"components: [Probe: {number: 1]", "test:4:"},
         {"components: [Nonsense]", "test:4: Nonsense: there is no such component type"},
@@ -96,6 +99,10 @@ TEST_F(SceneFiles, ABrokenFileNamesItsLineAndLeavesNothing) {
         {"position: [1, 2]", "test:4: position: a list of 3"},
         {"colour: red", "test:4: colour: unknown key"},
         {"template: loop", "loop.yaml:2: template: 'loop' refers to itself"},
+        {"template: empty", "templates/empty.yaml:1: the file holds nothing"},
+        {"components: [Probe: {copyOf: empty}]", "templates/empty.yaml:1: the file holds nothing"},
+        {"components: [MeshRenderer: {parts: [{quad: 1}], material: empty}]",
+         "materials/empty.yaml:1: the file holds nothing"},
     };
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { load(fmt::format("- {{name: A, components: [Probe]}}\n- name: B\n  {}", line)); },
@@ -103,6 +110,18 @@ TEST_F(SceneFiles, ABrokenFileNamesItsLineAndLeavesNothing) {
     }
     EXPECT_TRUE(rootObjects().empty());
     EXPECT_EQ(story(), "");
+}
+
+TEST_F(SceneFiles, ATableOfLayersThatIsMissingOrEmptyIsNamedOnceAndLetsAllMeet) {
+    const int heldWeapon = layerNamed("HeldWeapon");
+    setAssetRoots({dataFolder()});
+    for (const char* problem : {"collisions.yaml is missing", "collisions.yaml:1: the file holds nothing"}) {
+        for (int world = 0; world < 2; ++world) {
+            EXPECT_TRUE(physics::LayerTable::load().metBy(heldWeapon).has(0));
+        }
+        expectError(problem);
+        write("collisions", "");
+    }
 }
 
 TEST_F(SceneFiles, AHeldLoadWaitsAndThenReplacesAllButThePersistent) {

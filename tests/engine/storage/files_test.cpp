@@ -20,6 +20,19 @@ TEST_F(Storage, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
     EXPECT_FALSE(writeFileSafely(file / "below a file", "new"));
 }
 
+TEST_F(Storage, TwoWritersOfOneFileAtOnceEachPutAWholeFileInItsPlace) {
+    auto file = dataFolder() / "saves" / "slot";
+    for (WriteStep step : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+        WriteResult other{"not run"};
+        interruptNextWriteAt(step, [&] { other = writeFileSafely(file, "the other's"); });
+        WriteResult mine = writeFileSafely(file, "mine");
+        EXPECT_TRUE(other) << other.problem;
+        EXPECT_TRUE(mine) << mine.problem;
+        EXPECT_EQ(readFile(file), "mine");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+    }
+}
+
 TEST_F(Storage, PreferencesOutliveTheRun) {
     preferences().setInt("a\tkey", -7);
     preferences().setFloat("volume", 0.3f);

@@ -47,6 +47,22 @@ struct SavedKind {
         }
     }
 
+    /// Only for the kinds whose records can name what their component lacks.
+    void check(const Obj_Save& saved, const SaveData& data) const {
+        auto components = saved.*Components;
+        const auto& records = data.*Stored;
+        // As the load will find them: a saved object that has not woken fills its lists then.
+        if (!saved.awake() && saved.autoGetComponents && saved.allowInitGetComponents) {
+            findOn(saved.object(), components);
+        }
+        if (!records) return;
+        for (int i = 0; i < components.count() && i < records->count(); ++i) {
+            if constexpr (requires { components[i]->checkValues((*records)[i]); }) {
+                if (components[i]) components[i]->checkValues((*records)[i]);
+            }
+        }
+    }
+
     void describe(Type<Obj_Save>& type) const { type.members<Components>(); }
 };
 
@@ -83,6 +99,10 @@ void Obj_Save::getComponents() {
     if (!allowInitGetComponents) return;
     logInfo("rodou autoGetComponents - {}", object().name);
     findComponents();
+}
+
+void Obj_Save::checkRecords(const SaveData& data) const {
+    forEachKind([&](auto kind) { kind.check(*this, data); });
 }
 
 void Obj_Save::findComponents() {

@@ -40,6 +40,9 @@ public:
 
     /// Replaces each list with the object's own components of that kind.
     void getComponents();
+    /// Throws when a record holds a value that its component cannot take, such as a slot that a list of the scene
+    /// lacks. Works on a scene that has only been read, as a load does before it touches the running game.
+    void checkRecords(const SaveData& data) const;
 
     // Every saved object there is, inactive ones too. One that the table does not know is left as it is.
     static void gatherAll(SceneData& table);

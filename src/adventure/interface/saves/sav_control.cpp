@@ -217,10 +217,8 @@ Routine Sav_Control::captureScreenshot() {
         WriteResult written = writeFileSafely(file, captureScreen().encodePng());
         if (!written) throw Error("{}", written.problem);
     } catch (const std::exception& problem) {
+        // The picture that stands there may be another game's, which has just saved the same slot.
         logWarning("{} was not written: {}", file, problem.what());
-        // The picture of an older save would mislead.
-        std::error_code alreadyGone;
-        std::filesystem::remove(file, alreadyGone);
     }
 }
 

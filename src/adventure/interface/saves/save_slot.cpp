@@ -63,8 +63,14 @@ void SaveSlot::checkFit(const List<int>& objectCounts) const {
     for (const Obj_Save* saved : allIn<Obj_Save>(scene)) {
         if (saved->saveObject) objects = std::max(objects, saved->saveIndex + 1);
     }
-    const int stored = sceneData[sceneIndex].saveDataArray.count();
-    if (stored != objects) throw Error("it holds {} objects where the scene has {}", stored, objects);
+    const List<std::optional<SaveData>>& table = sceneData[sceneIndex].saveDataArray;
+    if (table.count() != objects) throw Error("it holds {} objects where the scene has {}", table.count(), objects);
+
+    for (const Obj_Save* saved : allIn<Obj_Save>(scene)) {
+        if (saved->saveObject && table.hasIndex(saved->saveIndex) && table[saved->saveIndex]) {
+            saved->checkRecords(*table[saved->saveIndex]);
+        }
+    }
 }
 
 void SaveSlot::describe(Type<SaveSlot>& type) {

@@ -1,15 +1,32 @@
 #include "engine/physics/simulation/layer_table.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/core/data.h"
+#include "engine/core/log.h"
 #include "engine/scene/asset.h"
 
 namespace engine::physics {
 
 LayerTable LayerTable::load() {
+    try {
+        return read();
+    } catch (const Error& problem) {
+        // Every world reads it twice, for its 3D and its 2D colliders.
+        static std::string told;
+        if (std::exchange(told, problem.what()) != problem.what()) {
+            logError("{}; every layer meets every other", problem.what());
+        }
+        return {};
+    }
+}
+
+LayerTable LayerTable::read() {
     LayerTable table;
     auto file = findAssetFile({"", ".yaml"}, "collisions");
-    if (!file) return table;
-    Data data = Data::load(*file);
+    if (!file) throw Error("collisions.yaml is missing from the assets");
+    Data data = Data::loadNonEmpty(*file);
     for (const Data& rule : data.list()) {
         rule.allowKeys({"layer", "passes"});
         int layer = readLayer(rule.at("layer"));

@@ -35,6 +35,11 @@ std::filesystem::path programFolder() {
     return "/";
 }
 
+// Each page has files of its own.
+std::uint32_t processNumber() {
+    return 0;
+}
+
 std::FILE* createFile(const std::filesystem::path& file) {
     return std::fopen(file.c_str(), "wb");
 }

@@ -21,6 +21,10 @@ std::filesystem::path programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
 }
 
+std::uint32_t processNumber() {
+    return static_cast<std::uint32_t>(getpid());
+}
+
 std::FILE* createFile(const std::filesystem::path& file) {
     return std::fopen(file.c_str(), "wb");
 }

@@ -22,6 +22,10 @@ std::filesystem::path programFolder() {
     return folder ? folder.get() : ".";
 }
 
+std::uint32_t processNumber() {
+    return GetCurrentProcessId();
+}
+
 // By its wide name: the user's folder may hold letters that the system's code page lacks.
 std::FILE* createFile(const std::filesystem::path& file) {
     return _wfopen(file.c_str(), L"wb");

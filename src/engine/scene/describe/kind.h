@@ -253,7 +253,7 @@ extern template const Kind& kindOf<List<int>>();
 
 template <class T>
 std::shared_ptr<T> loadRecordAsset(const std::filesystem::path& file) {
-    return detail::readRecordAsset<T>(Data::load(file));
+    return detail::readRecordAsset<T>(Data::loadNonEmpty(file));
 }
 
 /// Reads any describable value from a data node.

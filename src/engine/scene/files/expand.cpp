@@ -10,7 +10,7 @@ namespace {
 struct TemplateSource {
     static constexpr AssetFormat format = Template::format;
     static std::shared_ptr<TemplateSource> load(const std::filesystem::path& file) {
-        return std::make_shared<TemplateSource>(TemplateSource{expandTemplates(Data::load(file))});
+        return std::make_shared<TemplateSource>(TemplateSource{expandTemplates(Data::loadNonEmpty(file))});
     }
 
     Data object;

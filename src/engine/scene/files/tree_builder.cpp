@@ -150,7 +150,7 @@ Entity* ReadContext::resolve(const Data& reference) const {
 }
 
 std::shared_ptr<Template> Template::load(const std::filesystem::path& file) {
-    return std::make_shared<Template>(expandTemplates(Data::load(file)));
+    return std::make_shared<Template>(expandTemplates(Data::loadNonEmpty(file)));
 }
 
 Template::Template(Data expanded) : description(std::move(expanded)), sample(buildObject(description, true)) {}

@@ -233,6 +233,14 @@ void Player_FPS::loadValues(const Player_FPSSav& objSave) {
     if (objSave.isSelected) selectPlayer();
 }
 
+void Player_FPS::checkValues(const Player_FPSSav& objSave) const {
+    for (int slot : {objSave.initialWeapon, objSave.wepIndex}) {
+        if (slot != 0 && !weapons.hasIndex(slot)) {
+            throw Error("{} has no weapon slot {}, only {}", object().path(), slot, weapons.count());
+        }
+    }
+}
+
 void Player_FPSSav::describe(Type<Player_FPSSav>& type) {
     using T = Player_FPSSav;
     type.members<&T::isSelected, &T::position, &T::rotation, &T::cameraFpsRot_x, &T::attachCam, &T::lockPlayer,

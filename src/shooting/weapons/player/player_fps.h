@@ -84,6 +84,8 @@ public:
 
     Player_FPSSav saveValues(Player_FPSSav objSave = {}) const;
     void loadValues(const Player_FPSSav& objSave);
+    /// Throws when the record names a weapon slot that this player does not have.
+    void checkValues(const Player_FPSSav& objSave) const;
 
     static void describe(engine::Type<Player_FPS>& type);
 
