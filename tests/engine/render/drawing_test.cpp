@@ -225,11 +225,17 @@ TEST_F(Drawing, AViewWithFewerPixelsThanTheScreenIsEnlargedUnderASharpOverlay) {
 }
 
 TEST_F(Drawing, AViewIsPaintedAgainWhenAnythingThatItShowsChanges) {
+    // The watch sees only the middle of the card. The sun's cascades lie about the eye, which stands by the card, and
+    // the shade, out of the lamp's reach, darkens that middle in the sun.
+    video().shadowDistance = 10;
     load(R"(
 - {name: Eye, components: [Camera: {layers: 0}]}
-- {name: Watch, position: [0, 0, -2], components: [Camera: {target: card, background: "#0000ff", layers: 1}]}
+- {name: Watch, position: [0, 0, -2], components: [Camera: {target: card, background: "#0000ff", layers: 1,
+                                                      fieldOfView: 2}]}
 - {name: Lamp, position: [1.5, 0, -1], components: [Light: {range: 6}]}
+- {name: Sun, rotation: [45, 0, 0], components: [Light: {kind: Sun}]}
 - {name: Blocker, position: [1.2, 0, -0.8], components: [MeshRenderer: {parts: [{box: 0.04}]}]}
+- {name: Shade, position: [0, 7, -7], components: [MeshRenderer: {parts: [{box: 0.5}]}]}
 - {name: Card, layer: 1, components: [MeshRenderer: {parts: [{quad: 4}], material: {color: "#c0c0c0"}}]})");
     TextureRef view = std::make_shared<Texture>();
     view->view = "card";
@@ -248,6 +254,10 @@ TEST_F(Drawing, AViewIsPaintedAgainWhenAnythingThatItShowsChanges) {
     // The first move makes the blocker a moving caster; the second moves only what moves.
     expectChange("a shadow that leaves it", [&] { object("Blocker").setPosition({1.2f, 0.08f, -0.8f}); });
     expectChange("a shadow that moves back", [&] { object("Blocker").setPosition({1.2f, 0, -0.8f}); });
+    expectChange("the sun's shadow that leaves it", [&] { object("Shade").setPosition({1, 7, -7}); });
+    expectChange("the sun's shadow that moves back", [&] { object("Shade").setPosition({0, 7, -7}); });
+    // The cascades follow the eye and no longer reach the card: its shadow in the sun is gone.
+    expectChange("the sun's cascades that leave it", [&] { object("Eye").setPosition({-14, 0, 0}); });
     expectChange("settings", [&] { video().shadows = ShadowMode::Off; });
     expectChange("colour", [&] { get<MeshRenderer>("Card").color = {1, 0, 0}; });
     expectChange("lamp", [&] { get<Light>("Lamp").intensity = 0.5f; });
@@ -262,6 +272,7 @@ TEST_F(Drawing, AViewIsPaintedAgainWhenAnythingThatItShowsChanges) {
         Environment::current().ambientMode = AmbientMode::Flat;
         Environment::current().ambientColor = {0.5f, 0.5f, 0.5f};
     });
+    expectChange("fog", [&] { Environment::current().fogDistance = 3; });
 }
 
 TEST_F(Drawing, WorldTextShowsLettersThatAreNewSinceTheLastPicture) {

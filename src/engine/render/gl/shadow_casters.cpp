@@ -106,6 +106,7 @@ void ShadowCasters::redraw(View& view, const Mat4& toClip, std::vector<Stamp> st
     if (!stillChanged && !movedToShow(view.moving, moving, toClip, size)) return;
 
     // Where only what moves has moved, the shadows changed only behind where it was and where it is now.
+    const bool drawnBefore = view.drawnIn >= 0;
     view.drawnIn = pictures;
     view.changed = {};
     if (!stillChanged && !moving.empty() && !view.moving.empty()) {
@@ -114,7 +115,15 @@ void ShadowCasters::redraw(View& view, const Mat4& toClip, std::vector<Stamp> st
         moved.include(view.movingBounds.max);
         view.changed = shadowBehind(toClip, moved, size);
     }
-    if (view.changed.empty()) view.changed = aboutClipBox(toClip, Vec3(-1), Vec3(1));
+    if (view.changed.empty()) {
+        view.changed = aboutClipBox(toClip, Vec3(-1), Vec3(1));
+        // A map that moved, as the sun's cascades do with the eye, takes its shadows away from where it lay before.
+        if (drawnBefore && toClip != view.toClip) {
+            const Bounds before = aboutClipBox(view.toClip, Vec3(-1), Vec3(1));
+            view.changed.include(before.min);
+            view.changed.include(before.max);
+        }
+    }
     view.movingBounds = movingBounds;
 
     glViewport(corner.x, corner.y, size.x, size.y);
