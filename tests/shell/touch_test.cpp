@@ -161,15 +161,43 @@ TEST_F(TouchControls, EachLabelOfThePlacingLiesOnItsOwnControlAlone) {
     }
 }
 
-TEST_F(TouchControls, APulseLastsItsFramesHoweverLongTheFingerRests) {
+TEST_F(TouchControls, APulseComesWithTheTapAndLastsItsFramesHoweverLongTheFingerRested) {
     for (const auto& [durationFrames, framesOn] : {std::pair{0, 1}, {1, 3}}) {
         get<ButtonAndroid>("Reload Button").durationFrames = durationFrames;
         touch(0, "down", placeOf("Reload Button"));
         int on = 0;
         for (int frame = 0; frame < 10; ++frame, frames()) on += InputAndroid::Reload;
-        EXPECT_EQ(on, framesOn);
+        EXPECT_EQ(on, 0) << "while the finger rests";
         touch(0, "up", placeOf("Reload Button"));
+        for (int frame = 0; frame < 10; ++frame, frames()) on += InputAndroid::Reload;
+        EXPECT_EQ(on, framesOn);
     }
+}
+
+TEST_F(TouchControls, AFingerThatSlidesOffAButtonTurnsTheViewAndPressesNothing) {
+    const Vec2 reload = placeOf("Reload Button");
+    touch(0, "down", reload);
+    frames(2);
+    Vec2 turned(0);
+    for (int step = 1; step <= 6; ++step) {
+        touch(0, "move", reload + Vec2(-30.f * step, 0));
+        turned += InputAndroid::inputRotation;
+    }
+    touch(0, "up", reload + Vec2(-180, 0));
+    frames(4);
+    EXPECT_LT(turned.x, 0) << "the view did not turn";
+    EXPECT_FALSE(InputAndroid::Reload);
+    EXPECT_EQ(InputAndroid::total, 0);
+
+    // Back onto the button before it lifts: still a look.
+    touch(0, "down", reload);
+    touch(0, "move", reload + Vec2(-60, 0));
+    frames(1);
+    touch(0, "move", reload);
+    touch(0, "up", reload);
+    int on = 0;
+    for (int frame = 0; frame < 6; ++frame, frames()) on += InputAndroid::Reload;
+    EXPECT_EQ(on, 0);
 }
 
 TEST_F(TouchControls, TheyShowOnlyInPlayAndComeBackSwitchedOff) {

@@ -1,6 +1,7 @@
 #include "shell/touch/button_android.h"
 
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -76,6 +77,7 @@ void ButtonAndroid::flip(bool stopsPulse) {
 }
 
 void ButtonAndroid::onPointerPress(PointerEvent&) {
+    turnedToLook = false;
     if (!acts()) return;
     ++InputAndroid::total;
     if (!trigDown) return;
@@ -90,13 +92,13 @@ void ButtonAndroid::onPointerPress(PointerEvent&) {
 }
 
 void ButtonAndroid::onPointerRelease(PointerEvent&) {
-    if (!acts()) return;
+    if (!acts() || turnedToLook) return;
     InputAndroid::total = std::max(InputAndroid::total - 1, 0);
     if (holdMode) resetButton(true);
 }
 
 void ButtonAndroid::onPointerClick(PointerEvent&) {
-    if (!acts() || !trigClick) return;
+    if (!acts() || !trigClick || turnedToLook) return;
     if (toogleMode) {
         flip(true);
     } else if (!isTriggering) {
@@ -111,6 +113,18 @@ void ButtonAndroid::onPointerClick(PointerEvent&) {
     if (holdMode) resetButton(true);
 }
 
+// A button that waits for the click lets a finger that slides off it turn the view instead, as it would have done had
+// it landed beside the button. One that acts on the press has acted already.
+void ButtonAndroid::onDragMove(PointerEvent& event) {
+    if (!acts() || !trigClick || trigDown || turnedToLook) return;
+    const Canvas* canvas = object().componentAbove<Canvas>();
+    const float pixelsPerUnit = canvas ? canvas->pixelsPerUnit() : 1;
+    if (glm::distance(event.position, event.pressPosition) <= tapSlop * pixelsPerUnit) return;
+    turnedToLook = true;
+    InputAndroid::total = std::max(InputAndroid::total - 1, 0);
+    InputAndroid::lookWithFinger(event.id);
+}
+
 void ButtonAndroid::editMode(bool set) {
     if (disabled) return object().setActive(false);
     if (labelButton) labelButton->object().setActive(set);
@@ -123,6 +137,6 @@ void ButtonAndroid::describe(Type<ButtonAndroid>& type) {
     type.base<TouchControl>();
     type.members<&T::disabled, &T::isTriggering, &T::inputKeyButton, &T::trigDown, &T::holdMode, &T::holdUpdate,
                  &T::trigClick, &T::toogleMode, &T::burstMode, &T::durationSeconds, &T::durationFrames, &T::normalColor,
-                 &T::trigColor, &T::buttonImg, &T::labelButton, &T::forceWaitOneFrame, &T::isWaiting, &T::updateButton,
-                 &T::resetButton, &T::startCounter>();
+                 &T::trigColor, &T::buttonImg, &T::labelButton, &T::forceWaitOneFrame, &T::isWaiting, &T::turnedToLook,
+                 &T::updateButton, &T::resetButton, &T::startCounter>();
 }

@@ -65,6 +65,8 @@ public:
 
     /// The one writer of the flags. A reader consumes a press by sending false.
     static void sendInput(KeyButton key, bool active);
+    /// A finger that began on a button and slid off it: a swipe pad that follows no finger follows this one.
+    static void lookWithFinger(int finger);
 
     void calculateInput(const engine::PointerEvent& event);
     void updateCenterPos(bool goToCenter);

@@ -102,6 +102,12 @@ void InputAndroid::followFreeFinger() {
     }
 }
 
+void InputAndroid::lookWithFinger(int finger) {
+    for (InputAndroid* pad : findAll<InputAndroid>(Search::Active)) {
+        if (pad->freeTouchMode && pad->enabled() && pad->touchDragger == noFinger) pad->touchDragger = finger;
+    }
+}
+
 void InputAndroid::followSwipe(const Touch& touch) {
     if (touch.phase == TouchPhase::Moved) {
         delta = maxDelta;
