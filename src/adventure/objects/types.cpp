@@ -8,6 +8,7 @@
 #include "adventure/objects/characters/player_pf.h"
 #include "adventure/objects/characters/shop_puzzle.h"
 #include "adventure/objects/clicking/cursor_obj.h"
+#include "adventure/objects/clicking/hover_light.h"
 #include "adventure/objects/clicking/obj_game.h"
 #include "adventure/objects/clicking/obj_interact.h"
 #include "adventure/objects/inventory/item_texts.h"
@@ -19,7 +20,7 @@
 #include "engine/scene/describe/type.h"
 
 void registerAdventureObjectTypes() {
-    engine::registerTypes<Obj_Game, Cursor_Obj, MoveToClickPoint, Obj_Interact, Obj_Sound>();
+    engine::registerTypes<Obj_Game, Cursor_Obj, HoverLight, MoveToClickPoint, Obj_Interact, Obj_Sound>();
     engine::registerTypes<Obj_Control, Obj_Custom, ObjDataBase, ItemTexts>();
     engine::registerTypes<Obj_Action, SetRunTimes, Obj_Trigger, ObjTriggerOld, Obj_Visible>();
     engine::registerTypes<ObjPickUp, ObjCombine, ObjDoor, ObjChangeBackground, Obj_Inspect, Obj_NavTarget>();

@@ -1,5 +1,6 @@
 // The shipped range from the player's side: raw input and real projectiles.
 #include "adventure/interface/screens/scene_control.h"
+#include "adventure/objects/clicking/hover_light.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/video.h"
@@ -172,6 +173,22 @@ TEST_F(IndoorRange, NoWalkOrJumpTakesThePlayerPastTheFiringLine) {
         play("release W\nrelease Space\nseconds 0.5");
         EXPECT_LT(Player_FPS::selectedPlayer->object().position().z, 0) << "from x " << x;
     }
+}
+
+TEST_F(IndoorRange, TheBoardsRowUnderTheCrosshairLightsOnlyWhileAClickWouldCount) {
+    const auto litRows = [&] {
+        std::vector<std::string> lit;
+        for (const HoverLight* row : object("Board").componentsBelow<HoverLight>()) {
+            if (row->lit) lit.push_back(row->object().name);
+        }
+        return lit;
+    };
+    play("aim \"Choose 3\"\nseconds 0.3");
+    EXPECT_EQ(litRows(), std::vector<std::string>{"Choose 3"});
+    play("aim \"Choose Free Shooting\"\nseconds 0.3");
+    EXPECT_EQ(litRows(), std::vector<std::string>{"Choose Free Shooting"});
+    play("key Escape\nframes 2");
+    EXPECT_TRUE(litRows().empty()) << "lit under the pause menu";
 }
 
 TEST_F(IndoorRange, AThumbOnTheFireButtonAtTheVerdictDoesNotFireOnAfterwards) {
