@@ -117,7 +117,8 @@ frames 3)");
         {"Earlier Items", "Item 1", "Item 2", "Item 3", "Item 4", "Item 5", "Item 6", "Item 7", "Item 8", "Next Items"},
         {"Verbs/Look", "Verbs/Use", "Verbs/Pickup", "Verbs/Talk", "Verbs/Okay", "Verbs/Cancel"},
         {"Option 1", "Option 2", "Option 3", "Option 4", "Option 5", "Leave Talk", "+Right Speaker", "+Left Speaker"},
-        {"Inspect Panel/Close", "Previous Page", "Next Page", "+Inspect Panel/Picture"},
+        // The inventory bar stays in use over the inspection.
+        {"Inspect Panel/Close", "Previous Page", "Next Page", "+Inspect Panel/Picture", "+Inventory Bar"},
     };
     for (const auto& panel : panels) {
         std::vector<std::pair<std::string, Rect>> seen;

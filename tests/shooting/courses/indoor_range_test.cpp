@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "shooting/courses/indoor_test.h"
 #include "shooting/weapons/targets/target_plate.h"
+#include "support/reading.h"
 
 using namespace engine;
 
@@ -319,64 +320,6 @@ TEST_F(IndoorRange, TheBoothsShadowsShowFromTheFiringLineAndMoreOfThemAtBetterSe
     Picture atBest = captureScreen();
     EXPECT_GT(shareThatDiffers(atDefault, withoutShadows), 0.02);
     EXPECT_GT(shareThatDiffers(atBest, atDefault), 0.02);
-}
-
-using Boxes = std::vector<std::pair<std::string, Rect>>;
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
-}
-
-/// The signs and boards in sight that are near enough and big enough to be read, wholly on the screen, as boxes of
-/// pixels; and the displays of the interface, touch controls aside.
-Boxes whatIsReadNow() {
-    Boxes read;
-    const Camera& camera = *mainCamera();
-    const Vec3 eye = camera.object().position();
-    const Rect screen{0, 0, static_cast<float>(camera.surfaceSize().x), static_cast<float>(camera.surfaceSize().y)};
-    const LayerMask walls = LayerMask::all().without(layerNamed("Player"));
-    for (const Object* root : world().roots) {
-        for (const WorldText* text : root->componentsBelow<WorldText>()) {
-            const Bounds bounds = text->bounds();
-            if (!text->enabled() || text->text.empty() || glm::distance(bounds.centre(), eye) > 10) continue;
-            Bounds onScreen;
-            for (int corner = 0; corner < 8; ++corner) {
-                onScreen.include(camera.worldToScreen(
-                    glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2))));
-            }
-            const Rect box{onScreen.min.x, onScreen.min.y, onScreen.size().x, onScreen.size().y};
-            const bool whole = onScreen.min.z > 0 && box.x >= screen.x && box.y >= screen.y &&
-                               box.max().x <= screen.max().x && box.max().y <= screen.max().y;
-            const auto wall = castLine(eye, bounds.centre(), walls, Triggers::Ignore);
-            const bool seen = !wall || glm::distance(wall->point, bounds.centre()) < 0.1f ||
-                              text->object().isWithin(wall->collider->object()) ||
-                              wall->collider->object().isWithin(*text->object().parent());
-            if (whole && seen && box.height >= 8) read.emplace_back(text->object().path(), box);
-        }
-        if (root->name == "Touch Controls") continue;
-        for (const Text* text : root->componentsBelow<Text>()) {
-            if (text->enabled() && !text->text.empty())
-                read.emplace_back(text->object().path(), screenRectOf(text->object()));
-        }
-        for (const RawImage* view : root->componentsBelow<RawImage>()) {
-            if (view->enabled()) read.emplace_back(view->object().path(), screenRectOf(view->object()));
-        }
-    }
-    return read;
-}
-
-void expectNoFingerOnWhatIsRead(const std::string& view) {
-    const Boxes read = whatIsReadNow();
-    int controls = 0;
-    for (const Object* control : objectNamed("Touch Controls").children()) {
-        if (!control->activeInHierarchy() || control->name == "Look Pad") continue;
-        ++controls;
-        const Rect place = screenRectOf(*control);
-        for (const auto& [name, box] : read)
-            EXPECT_FALSE(overlap(place, box)) << view << ": " << control->name << " over " << name;
-    }
-    EXPECT_GE(controls, 10) << view;
-    EXPECT_GE(read.size(), 3u) << view;
 }
 
 // What a player has to read, from where a newcomer starts and from the first course's firing line, with every display
