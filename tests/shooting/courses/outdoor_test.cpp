@@ -108,12 +108,20 @@ TEST_F(OutdoorTest, EscapeEndsTheTourUnpausedAndStopsItsTurn) {
     EXPECT_EQ(Control_0::gameMode, Mode::Play);
 }
 
-TEST_F(OutdoorTest, DrillRefusesEmptyHands) {
-    skipTour();
-    standAt(9.5f, -1.2f);
-    play("click \"Start Drill\"");
-    awaitLine("Grab a Weapon before you Start the Drill!");
-    EXPECT_FALSE(object("Drill").active());
+// A button of the range answers a tap as it does a click, and so does the door back.
+TEST_F(OutdoorTest, DrillRefusesEmptyHandsByClickOrTapAndTheDoorBackOpensEitherWay) {
+    for (const char* platform : {"desktop", "touch"}) {
+        SCOPED_TRACE(platform);
+        launch(fmt::format("--scene outdoor --platform {}", platform));
+        skipTour();
+        standAt(9.5f, -1.2f);
+        play("aim \"Start Drill\"\nclick \"Start Drill\"");
+        awaitLine("Grab a Weapon before you Start the Drill!");
+        EXPECT_FALSE(object("Drill").active());
+
+        standAt(0, -9);
+        play("aim \"Door to Indoor\"\nclick \"Door to Indoor\"\nuntil Scene_Control.isLoading == true 2");
+    }
 }
 
 TEST_F(DrillTest, EveryTargetHitEarnsTheTimeBonusAndItRunsAgain) {
