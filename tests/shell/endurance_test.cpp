@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -22,6 +23,12 @@ double residentMegabytes() {
     double size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the program has taken from the allocator and not given back, whether or not the system has the pages again.
+double liveMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 int objectsBelow(const std::vector<Object*>& objects) {
@@ -91,6 +98,25 @@ set Weapon.currentWeapon.rpmFire 3600)");
     if (memoryTells) {
         EXPECT_LE(fired.megabytes, warm.megabytes + mostGrowthMegabytes) << "after 2,000 and 20,000 shots";
         EXPECT_LE(changed.megabytes, settled.megabytes + mostGrowthMegabytes) << "after 10 and 100 changes";
+    }
+}
+
+// Each used slot shows a picture of the whole screen, a few megabytes, which its screen must not keep once closed. The
+// resident size cannot tell, since the allocator keeps freed pages for reuse.
+TEST_F(Endurance, SlotScreensLetGoOfTheirPicturesWhenTheyClose) {
+    constexpr double mostGrowthMegabytes = 8;
+    launch("--scene indoor");
+    auto saveAndLook = [&](int slot) {
+        play(fmt::format("key Escape\nclick \"Save Slots\"\nclick \"Slot {}\"\nuntil Sav_Control.gameSaving == false",
+                         slot));
+        play("frames 2\nkey Escape\nclick \"Slots/Load Slots\"\nframes 2\nclick \"Close Slots\"\nkey Escape\nframes 2");
+    };
+    // The first pictures of the range finish its shaders, one in each.
+    for (int save = 0; save < 6; ++save) saveAndLook(0);
+    const double oneSlotUsed = liveMegabytes();
+    for (int slot = 1; slot < 6; ++slot) saveAndLook(slot);
+    if (memoryTells) {
+        EXPECT_LE(liveMegabytes(), oneSlotUsed + mostGrowthMegabytes) << "with one and with six slots used";
     }
 }
 

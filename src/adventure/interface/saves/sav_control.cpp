@@ -72,7 +72,7 @@ void gatherGame(SaveSlot& slot, const List<int>& objectCounts) {
 void clearGameAway() {
     hub().Loading_Panel->setActive(true);
     hub().MainMenu_Panel->setActive(false);
-    if (SaveLoadGUI::instance) SaveLoadGUI::instance->saveLoadPanel->setActive(false);
+    if (SaveLoadGUI::instance) SaveLoadGUI::instance->close();
     if (WepGUI::instance) WepGUI::instance->clearGUI();
 
     Control_0::gameMode = Mode::Idle;

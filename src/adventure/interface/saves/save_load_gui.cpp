@@ -82,8 +82,14 @@ void SaveLoadGUI::clickOpenSaveLoad(int mode) {
 
 void SaveLoadGUI::clickBack() {
     GuiSound::playEffect();
-    saveLoadPanel->setActive(false);
+    close();
     slotsPanel->setActive(false);
+}
+
+void SaveLoadGUI::close() {
+    saveLoadPanel->setActive(false);
+    // Each is a picture of the whole screen, read again whenever the slots show.
+    for (int slot = 0; slot < slots.count(); ++slot) slots[slot]->sprite = blankFaces[slot];
 }
 
 void SaveLoadGUI::updateSlots() {
@@ -146,7 +152,7 @@ void SaveLoadGUI::saveInto(int slot) {
 }
 
 void SaveLoadGUI::returnToGame() {
-    saveLoadPanel->setActive(false);
+    close();
     if (Control_0::gamePaused) Control_0::instance->pauseGame(true);
 }
 

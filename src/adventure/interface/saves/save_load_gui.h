@@ -31,6 +31,8 @@ public:
     void clickSlot(int slot);
     void clickBack();
     void updateSlots();
+    /// Hides the screen and lets go of the slots' pictures.
+    void close();
     /// Says for a few seconds why a slot was refused.
     void showNotice(const std::string& line);
     /// Says it on the console, and also over the menus while they are open.
