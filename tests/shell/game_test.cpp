@@ -54,6 +54,23 @@ until "Main Menu:active" == false
 include parts/wait_for_menu.play)");
 }
 
+TEST_F(GameState, TheCursorKeyLeavesTheMenusThePointerAndLocksItOnlyInPlay) {
+    launch("");
+    play(R"(
+seconds 1
+click "Language Choice/Panel/English"
+include parts/wait_for_menu.play
+key F2
+frames 2
+expect Control_0.cursorLocked == false
+click "Main Menu/Column/Play"
+until Control_0.gameMode == 1 20
+key Escape
+key F2
+frames 2
+expect Control_0.cursorLocked == false)");
+}
+
 TEST_F(GameState, TheCursorIsNeverLockedOnATouchDevice) {
     play("key F2\nexpect Control_0.cursorLocked == false\nkey F2\nexpect Control_0.cursorLocked == true");
     launchRoom("--platform touch");

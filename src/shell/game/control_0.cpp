@@ -210,7 +210,11 @@ void Control_0::unLockCursor() {
 }
 
 void Control_0::toggleCursor() {
-    if (!platform().cursorLocked() && !cursorLocked) return lockCursor();
+    // A menu, a pause or a load in mode 0 wants the pointer: locked, nothing on it could be pressed.
+    if (!platform().cursorLocked() && !cursorLocked) {
+        if (gameMode != Mode::Idle) lockCursor();
+        return;
+    }
     cursorLockedPrevious = true;
     unLockCursor();
 }
