@@ -105,6 +105,24 @@ TEST_F(Settings, AKeyPressedIntoTheRebindingPromptOnlyRebinds) {
     EXPECT_NE(SettingsControl::showCrossHair, crossHair);
 }
 
+// Bound to the menu key, the left button would close the pause menu at every click on it.
+TEST_F(Settings, TheMenuKeyTakesNoLeftButtonThatWouldCloseTheMenuAtEveryClick) {
+    play(R"(
+key Escape
+click "Pause Menu/Panel/Options"
+click "Controls Tab"
+click "Slot O/Key"
+key Mouse0
+expect Inputs.O == O
+expect Inputs.instance.pressKey_Panel.activeInHierarchy == true
+key P
+expect Inputs.O == P)");
+
+    preferences().setInt("O", static_cast<int>(Key::Mouse0));
+    launchRoom();
+    play("expect Inputs.O == O\nkey Escape\nclick \"Pause Menu/Panel/Options\"\nexpect Control_0.gamePaused == true");
+}
+
 TEST_F(Settings, SettingsThatCannotBeWrittenAreSaidToBeLostAndTheOldOnesStay) {
     play("key Escape\nclick \"Pause Menu/Panel/Options\"\nclick \"Mute Music\"");
     failWritesAt(WriteStep::Create);

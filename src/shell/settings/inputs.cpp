@@ -101,10 +101,26 @@ void Inputs::showLookOptions() {
     show(dualStickModeToggle, dualStickMode);
 }
 
+namespace {
+
+/// The left button is what presses the menus' buttons: as a key that pauses, it would close the pause menu at every
+/// click on it, and so leave the game without a way into its menus.
+bool opensTheMenus(const std::string& slot) {
+    return slot == "Escape" || slot == "O" || slot == "Menu" || slot == "Pause";
+}
+
+bool takesNoLeftButton() {
+    return InputGuiButton::current && opensTheMenus(InputGuiButton::current->keyString);
+}
+
+}  // namespace
+
 void Inputs::loadKey(InputGuiButton& guiButton) {
     auto stored = static_cast<Key>(preferences().getInt(guiButton.keyString, -1));
     Key* slot = slotNamed(guiButton.keyString);
-    if (slot && std::binary_search(allKeys().begin(), allKeys().end(), stored)) *slot = stored;
+    const bool leftButtonForTheMenus = stored == Key::Mouse0 && opensTheMenus(guiButton.keyString);
+    if (slot && std::binary_search(allKeys().begin(), allKeys().end(), stored) && !leftButtonForTheMenus)
+        *slot = stored;
     updateGui(guiButton);
 }
 
@@ -233,7 +249,7 @@ void PressInputKey::stop() {
 void PressInputKey::onFrame() {
     if (!isListening || !input::anyPressedOnDevice()) return;
     for (Key key : allKeys()) {
-        if (!input::heldOnDevice(key)) continue;
+        if (!input::heldOnDevice(key) || (key == Key::Mouse0 && takesNoLeftButton())) continue;
         stop();
         if (key == Key::Escape) return GuiSound::playHover();
         GuiSound::playClick();

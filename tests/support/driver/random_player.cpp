@@ -196,9 +196,20 @@ void escapeToMenu(Driver& driver) {
                pointerHitAt(screenRectOf(*button).centre()).object == button;
     };
 
+    // What stood in the way of the pause menu's restart the last time that the game was paused, for the one who reads
+    // the failure.
+    const Object* restart = hub.Pause_Panel->find("Panel/Restart");
+    std::string hindrance = "the game never paused";
     for (int tries = 0; tries < mostTries; ++tries) {
         driver.seconds(2);
         if (offered(hub.MainMenu_Panel->find("Column/Play"))) return;
+        if (Control_0::gamePaused) {
+            const Object* atRestart = pointerHitAt(screenRectOf(*restart).centre()).object.get();
+            hindrance = fmt::format("paused, the pointer was {}, the pause menu {}, and at its restart lay {}",
+                                    platform().cursorLocked() ? "locked" : "free",
+                                    restart->activeInHierarchy() ? "shown" : "hidden",
+                                    atRestart ? atRestart->path() : "nothing");
+        }
 
         // An advert's offer has a way out of its own.
         std::vector<Object*> ways{hub.Pause_Panel->find("Panel/Restart"),
@@ -213,6 +224,6 @@ void escapeToMenu(Driver& driver) {
             driver.frames();
         }
     }
-    throw Error("Escape and the restart lead nowhere: the mode is {}, paused {}, the time scale {}",
-                Control_0::gameMode, Control_0::gamePaused, timeScale());
+    throw Error("Escape and the restart lead nowhere: the mode is {}, paused {}, the time scale {}; {}",
+                Control_0::gameMode, Control_0::gamePaused, timeScale(), hindrance);
 }
