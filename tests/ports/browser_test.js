@@ -1,5 +1,6 @@
 // Plays the browser build in Chromium: from the menu into the range, a shot, a save, a reload, and on from the save.
-// Then the page as a phone shows it, upright and on its side, and in a browser without WebGL 2.
+// Then the page as a phone shows it, upright and on its side, with a resolution chosen, and in a browser without
+// WebGL 2.
 //   node browser_test.js BUILD_FOLDER
 'use strict';
 const {execFileSync} = require('child_process');
@@ -16,7 +17,9 @@ const playMode = 1;
 
 const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false};
 const phone = {width: 844, height: 390, deviceScaleFactor: 1.5, mobile: true};
-const uprightPhone = {...phone, width: phone.height, height: phone.width};
+/** Three pixels to a point, as most phones have now. */
+const sharpPhone = {...phone, deviceScaleFactor: 3};
+const uprightPhone = {...sharpPhone, width: sharpPhone.height, height: sharpPhone.width};
 
 // Places on a picture of 1280 by 720. The interface keeps to the height of any other.
 const english = {x: 0, y: 362, fromMiddle: true};
@@ -24,6 +27,13 @@ const newGame = {x: 250, y: 306};
 /** On a touch screen the menu's buttons are a fingertip tall, so New Game stands higher. */
 const newGameByTouch = {x: 250, y: 232};
 const continueGame = {x: 250, y: 336};
+const settings = {x: 248, y: 411};
+const videoTab = {x: -78, y: 162, fromMiddle: true};
+const resolutionList = {x: 170, y: 257, fromMiddle: true};
+/** The list's second entry, the phone's size in points. */
+const pointsResolution = {x: 98, y: 434, fromMiddle: true};
+/** The middle of the request to turn, on an upright screen. */
+const turnRequestText = {x: 0, y: 360, fromMiddle: true};
 /** The mouse's way from the view of the table, where the instructor leaves it, to the right-hand revolver. */
 const toRevolver = {x: 118, y: 85};
 
@@ -152,6 +162,24 @@ class Page {
     return this.browser.evaluate('Module.SDL2?.audioContext?.state');
   }
 
+  /** From here on, the game's frames are counted. */
+  countFrames() {
+    return this.browser.evaluate('window.gameFrames = 0; Module.postMainLoop = () => ++gameFrames');
+  }
+
+  gameFrames() {
+    return this.browser.evaluate('gameFrames');
+  }
+
+  /** Fails if the game runs a frame or its sound plays while the page shows a few of its own. */
+  async expectHeld(why) {
+    const before = await this.gameFrames();
+    await this.frames(10);
+    const [frames, sound] = [(await this.gameFrames()) - before, await this.soundState()];
+    expect(frames === 0 && sound === 'suspended', `the game and its sound to wait ${why}, not ${frames} frames with ` +
+           `the sound ${sound}`);
+  }
+
   /** The request to turn the phone, or nothing while it is hidden. */
   turnRequest() {
     return this.browser.evaluate('document.getElementById("turn").hidden ? "" : document.getElementById("turn").innerText');
@@ -196,22 +224,67 @@ async function startsByTouch(page, address) {
   await page.screenshot('phone');
 }
 
-async function asksToTurnUpright(page, address) {
+async function waitsUprightForATapOnItsSide(page, address) {
   const asksInBoth = /on its side.*\n.*horizontal/;
   await page.open(address);
   await page.untilLoaded();
+  await page.countFrames();
   expect(asksInBoth.test(await page.turnRequest()), 'the request to turn in both languages before one is chosen');
+  await page.expectHeld('under the request');
+  await page.press(turnRequestText);
+  await page.expectHeld('after a tap on the request');
   await page.screenshot('upright_phone');
 
-  await page.turn(phone);
+  await page.turn(sharpPhone);
   await page.until('the request to go', async () => !(await page.turnRequest()));
+  await page.until('the game to run', async () => (await page.gameFrames()) > 0);
+  await page.frames(10);
+  expect((await page.soundState()) === 'suspended', 'the sound to wait for a tap on the game');
+  await page.press(english);
+  await page.until('the sound to start', async () => (await page.soundState()) === 'running');
   await page.startGame(newGameByTouch);
   await page.untilFree();
+
   await page.turn(uprightPhone);
   await page.until('the request in English', async () => /^Turn your phone on its side/.test(await page.turnRequest()));
-  await page.turn(phone);
+  await page.frames(2);
+  await page.expectHeld('when the phone is turned upright in play');
+  await page.press(turnRequestText);
+  await page.expectHeld('after a tap on the request in play');
+  await page.turn(sharpPhone);
   await page.until('the request to go', async () => !(await page.turnRequest()));
+  await page.until('the sound to come back', async () => (await page.soundState()) === 'running');
   await page.untilFree();
+}
+
+/** Each picture's view is copied onto the screen's own pixels, and the screen onto the canvas. */
+const blitRecorder = `(() => {
+  window.blits = [];
+  const blit = WebGL2RenderingContext.prototype.blitFramebuffer;
+  WebGL2RenderingContext.prototype.blitFramebuffer = function (...corners) {
+    window.blits = [...window.blits.slice(-3), \`\${corners[2]}x\${corners[3]} to \${corners[6]}x\${corners[7]}\`];
+    return blit.apply(this, corners);
+  };
+})()`;
+
+async function drawsTheViewAtTheChosenResolution(page, address) {
+  await page.browser.send('Page.addScriptToEvaluateOnNewDocument', {source: blitRecorder});
+  await page.open(address);
+  await page.untilLoaded();
+  await page.until('a language', () => page.browser.evaluate('chosenLanguage()'), () => page.press(english));
+  const chosen = () => page.browser.evaluate(`/screenResolution\t1$/m.test(
+    new TextDecoder().decode(Module.FS.readFile('/saves/preferences.txt')))`);
+  await page.until('the resolution to be chosen', chosen, async () => {
+    for (const place of [settings, videoTab, resolutionList, pointsResolution]) {
+      await page.press(place);
+      await page.frames(6);
+    }
+  });
+  await page.frames(4);
+  await page.screenshot('chosen_resolution');
+  const [canvas, blits] = await page.browser.evaluate('[`${canvas.width}x${canvas.height}`, blits.slice(-2)]');
+  expect(canvas === '2532x1170' && blits.join() === '844x390 to 2532x1170,2532x1170 to 2532x1170',
+         `the view drawn at 844x390 under an interface of all the canvas's pixels, not ${blits} on ${canvas}`);
 }
 
 async function explainsMissingWebGl(page, address) {
@@ -223,8 +296,8 @@ async function explainsMissingWebGl(page, address) {
 
 async function main() {
   const server = await serve(path.join(build, 'browser', 'Tenring'), 0);
-  const tests = [[shootsSavesAndContinues, desktop], [startsByTouch, phone], [asksToTurnUpright, uprightPhone],
-    [explainsMissingWebGl, desktop]];
+  const tests = [[shootsSavesAndContinues, desktop], [startsByTouch, phone], [waitsUprightForATapOnItsSide, uprightPhone],
+    [drawsTheViewAtTheChosenResolution, sharpPhone], [explainsMissingWebGl, desktop]];
   let failed = 0;
   for (const [test, screen] of tests) {
     const page = new Page(new Chromium(), screen);

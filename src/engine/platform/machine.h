@@ -14,6 +14,9 @@ struct Host {
     bool pacesFrames;  ///< It decides by itself when a frame is due, and the program must never sleep.
     /// The most pixels that the 3D view is drawn with, where screens are sharper than its GPU can fill; 0: no limit.
     int largestViewPixels = 0;
+    /// The window is a canvas on a page, and the browser decides its size. A resolution chosen for it is the 3D
+    /// view's, and the interface keeps every pixel of the canvas.
+    bool sizedByPage = false;
 };
 
 extern const Host host;

@@ -49,6 +49,9 @@ public:
     virtual std::vector<Vec2i> resolutions() const = 0;
     virtual Vec2i nativeResolution() const = 0;
     virtual void setResolution(Vec2i size, bool fullScreen) = 0;
+    /// The most pixels that the 3D view draws with, where the chosen resolution decides it rather than the display;
+    /// 0 leaves it to the machine.
+    int viewPixels = 0;
 
     bool verticalSync = false;
     int frameRateTarget = -1;                    ///< Frames a second; no limit when it is 0 or less.

@@ -179,6 +179,12 @@ Vec2i WindowPlatform::windowPixels() const {
     return glm::max(size, 1);
 }
 
+Vec2i WindowPlatform::windowPoints() const {
+    Vec2i points;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    return glm::max(points, 1);
+}
+
 Vec2i WindowPlatform::screenSize() const {
     return pictureSize.value_or(windowPixels());
 }
@@ -197,9 +203,7 @@ Vec2 WindowPlatform::toScreen(Vec2 windowShare) const {
 }
 
 Vec2 WindowPlatform::mouseToScreen(int x, int y) const {
-    Vec2i points;
-    SDL_GetWindowSize(window.get(), &points.x, &points.y);
-    return toScreen((Vec2(x, y) + 0.5f) / Vec2(glm::max(points, 1)));
+    return toScreen((Vec2(x, y) + 0.5f) / Vec2(windowPoints()));
 }
 
 void WindowPlatform::openAddress(const std::string& address) {
@@ -212,12 +216,15 @@ void WindowPlatform::openAddress(const std::string& address) {
 }
 
 Vec2i WindowPlatform::nativeResolution() const {
+    if (host.sizedByPage) return windowPixels();
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) != 0) return windowPixels();
     return {mode.w, mode.h};
 }
 
 std::vector<Vec2i> WindowPlatform::resolutions() const {
+    // A page offers one pixel of the view to each of its points, which a sharp screen has several pixels to.
+    if (host.sizedByPage) return {windowPoints()};
     Vec2i native = nativeResolution();
     std::vector<Vec2i> sizes{native};
     for (Vec2i size : commonSizes) {
@@ -232,7 +239,12 @@ std::vector<Vec2i> WindowPlatform::resolutions() const {
 }
 
 void WindowPlatform::setResolution(Vec2i size, bool fullScreen) {
-    if (staysInWindow || size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0) return;
+    if (host.sizedByPage) {
+        viewPixels = size == nativeResolution() ? 0 : size.x * size.y;
+        return;
+    }
+    if (staysInWindow) return;
     SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!fullScreen) SDL_SetWindowSize(window.get(), size.x, size.y);
     pictureSize = fullScreen && size != nativeResolution() ? std::optional(size) : std::nullopt;

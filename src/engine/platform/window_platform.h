@@ -30,7 +30,8 @@ public:
 
     std::vector<Vec2i> resolutions() const override;
     Vec2i nativeResolution() const override;
-    /// In full screen the display keeps its mode, and the picture is drawn at `size` and enlarged.
+    /// In full screen the display keeps its mode, and the picture is drawn at `size` and enlarged. On a page the
+    /// canvas keeps its size, and only the 3D view is drawn with `size`'s pixels.
     void setResolution(Vec2i size, bool fullScreen) override;
 
     void beginDrawing() override;
@@ -53,6 +54,8 @@ private:
     void translateMouseAsFinger(const SDL_Event& event);
     void translateFinger(const SDL_Event& event);
     Vec2i windowPixels() const;
+    /// The window's size in the desktop's units, which a sharp screen has several pixels to.
+    Vec2i windowPoints() const;
     /// From fractions of the window, counted from its top left.
     Vec2 toScreen(Vec2 windowShare) const;
     Vec2 mouseToScreen(int x, int y) const;

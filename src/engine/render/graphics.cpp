@@ -35,8 +35,9 @@ void Graphics::paint(int scale) {
     Overlay overlay;
     if (fillOverlay) fillOverlay(overlay);
     Vec2i size = glm::max(platform().screenSize(), 1);
+    int viewPixels = platform().viewPixels > 0 ? platform().viewPixels : largestViewPixels;
     // An enlarged picture is asked for its detail.
-    painter->paint(overlay, size, std::clamp(scale, 1, painter->largestScale(size)), scale > 1 ? 0 : largestViewPixels);
+    painter->paint(overlay, size, std::clamp(scale, 1, painter->largestScale(size)), scale > 1 ? 0 : viewPixels);
 }
 
 void Graphics::show() {

@@ -33,7 +33,7 @@ public:
 
     VideoSettings video;
     /// On a screen with more pixels, the cameras draw with this many and the interface with all; 0 for no limit.
-    /// The machine's own by default.
+    /// The machine's own by default. A resolution chosen for the view (`Platform::viewPixels`) goes before it.
     int largestViewPixels;
     /// Asked for each picture, to add the interface to it.
     std::function<void(Overlay&)> fillOverlay;

@@ -56,6 +56,21 @@ const turnTexts = {english: 'Turn your phone on its side to play.', portuguese: 
 const turnRequest = matchMedia('(orientation: portrait)');
 let running = false;
 let waitingUpright = false;
+/** The sound was playing when the phone was turned upright, and comes back when it is turned again. */
+let soundInterrupted = false;
+
+// A tap on the request is the page's alone: it neither reaches the game nor wakes its sound, which listens to the
+// whole document, so that the first tap that counts is one on the game. A key pressed meanwhile is kept back too;
+// lifting a finger or a key is not, so that the game lets go of what it held as the phone turned.
+const presses = ['touchstart', 'touchmove', 'mousedown', 'mousemove', 'pointerdown', 'pointermove', 'click', 'wheel',
+  'contextmenu', 'keydown', 'keypress'];
+const releases = ['touchend', 'touchcancel', 'mouseup', 'pointerup', 'pointercancel'];
+
+function keepFromGame(event) {
+  if (turnRequested() && (event.target === element('turn') || !releases.includes(event.type))) {
+    event.stopImmediatePropagation();
+  }
+}
 
 function turnRequested() {
   return isPhone && turnRequest.matches;
@@ -80,7 +95,20 @@ function showTurnRequest() {
   waitingUpright = requested;
   requested ? Module.pauseMainLoop() : Module.resumeMainLoop();
   const context = Module.SDL2?.audioContext;
-  if (context) requested ? context.suspend() : context.resume();
+  if (!context) return;
+  if (requested) {
+    soundInterrupted = context.state === 'running';
+    context.suspend();
+  } else if (soundInterrupted) {
+    context.resume();
+  }
+}
+
+/** Once the game has made its first scene. Upright, not one of its frames runs before the phone is turned. */
+function beginPlaying() {
+  element('cover').hidden = !stopped;
+  running = true;
+  showTurnRequest();
 }
 
 function showProgress(status) {
@@ -92,13 +120,14 @@ var Module = {
   canvas: element('canvas'),
   arguments: ['--platform', isPhone ? 'touch' : 'browser', '--window', '1280x720'],
   preRun: [readKeptFiles],
-  postRun: [() => (element('cover').hidden = !stopped), () => (running = true), showTurnRequest],
+  postRun: beginPlaying,
   setStatus: showProgress,
   keepFiles,
   onAbort: (why) => stop(`Tenring cannot go on. / O Tenring não pode continuar.\n${why}`),
   onGameEnded: () => stop('Reload the page to play again.\nRecarregue a página para jogar de novo.'),
 };
 
+[...presses, ...releases].forEach((type) => addEventListener(type, keepFromGame, true));
 soundGestures.forEach((gesture) => addEventListener(gesture, startSound, true));
 turnRequest.addEventListener('change', showTurnRequest);
 showTurnRequest();

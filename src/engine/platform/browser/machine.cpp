@@ -25,7 +25,7 @@ void runFrame() {
 
 // A phone's screen has three pixels to a point and more than a phone's GPU can shade at a steady rate; the view gets
 // as many as a 1280 by 720 screen, and the interface all of them.
-const Host host{.openGlEs = true, .pacesFrames = true, .largestViewPixels = 1280 * 720};
+const Host host{.openGlEs = true, .pacesFrames = true, .largestViewPixels = 1280 * 720, .sizedByPage = true};
 
 std::filesystem::path userDataFolder(const std::string&) {
     return "/saves";
