@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/video.h"
 #include "engine/ui/pointer/pointer_router.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widgets/widget.h"
@@ -22,6 +23,7 @@ using namespace engine;
 namespace {
 
 constexpr int fingerCount = 3;
+constexpr double lookInterval = 10;  // Seconds of game time between pictures.
 
 const List<Key> everydayKeys = {Key::Mouse0, Key::Mouse0, Key::Mouse0, Key::Mouse1, Key::Mouse2,   Key::R, Key::G,
                                 Key::F,      Key::E,      Key::Q,      Key::T,      Key::L,        Key::H, Key::K,
@@ -178,10 +180,16 @@ void playAtRandom(Driver& driver, double seconds) {
     const int level = activeSceneIndex();
     const double gameStart = gameTime();
     int actions = 0;
+    double lookedAt = gameTime();
     for (; realTime() < end && !driver.hasErrors(); ++actions) {
         // After a restart, a new game leads back to the level that is being tried.
         if (Control_0::instance && level > 0) Control_0::instance->firstLevel = level;
         player.act();
+        // A player sees every frame, so the drawing's caches fill as they would in a window, not one save at a time.
+        if (gameTime() - lookedAt >= lookInterval) {
+            lookedAt = gameTime();
+            captureScreen();
+        }
     }
     player.letGo();
     logInfo("Played at random: {} actions in {:.0f} s, {:.0f} s of game time", actions, seconds,
