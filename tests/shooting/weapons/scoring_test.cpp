@@ -21,6 +21,15 @@ protected:
     }
     Vec3 centre() { return object("Red").position(); }
     Vec3 faceOf(const std::string& plate) { return object(plate).position() + Vec3(0, 0.2f, 0); }
+    /// A series of two that scores 90 %, after which the weapon is put away.
+    void scoreNinetyAndPutTheWeaponAway() {
+        station().fixedShots = 2;
+        shootAt(centre());
+        shootAt(centre() + Vec3(0.17f, 0, 0));
+        seconds(1);
+        Weapon::dropWeapon();
+        seconds(1);
+    }
 };
 
 class WholeSeries : public LaneTest, public testing::WithParamInterface<int> {
@@ -78,12 +87,7 @@ TEST_F(Scoring, AnEndedSeriesCountsNothingMoreAndRepeatsItsResult) {
 }
 
 TEST_F(Scoring, TheScoreStaysOnScreenWhenTheWeaponIsPutAway) {
-    station().fixedShots = 2;
-    shootAt(centre());
-    shootAt(centre() + Vec3(0.17f, 0, 0));
-    seconds(1);
-    Weapon::dropWeapon();
-    seconds(1);
+    scoreNinetyAndPutTheWeaponAway();
     const WepGUI& display = *WepGUI::instance;
     EXPECT_FALSE(display.weaponUI->object().activeInHierarchy());
     EXPECT_FALSE(display.finalUI->activeInHierarchy());
@@ -92,12 +96,7 @@ TEST_F(Scoring, TheScoreStaysOnScreenWhenTheWeaponIsPutAway) {
 }
 
 TEST_F(Scoring, TheScoreGoesWithItsSceneAndDoesNotStandOverTheNext) {
-    station().fixedShots = 2;
-    shootAt(centre());
-    shootAt(centre() + Vec3(0.17f, 0, 0));
-    seconds(1);
-    Weapon::dropWeapon();
-    seconds(1);
+    scoreNinetyAndPutTheWeaponAway();
     const WepGUI& display = *WepGUI::instance;
     ASSERT_EQ(display.pointsUI->text, "90%");
 
