@@ -113,11 +113,20 @@ bool Lamp::sameReach(const Lamp& other) const {
 void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat4& toWorld,
                   const std::vector<Lamp>& lamps, float bounce, bool twoSided) {
     if (lamps.empty()) return;
+    // A spot lights only what lies within its cone, so only that much comes back off the surroundings: the share of all
+    // directions that the cone takes in. A lamp that shines down leaves the ceiling above it dim.
+    std::vector<float> bounces;
+    for (const Lamp& lamp : lamps) {
+        float steepness = glm::length(lamp.cone);
+        float rim = steepness > 0 ? -lamp.coneOffset / steepness : -1;  // The cosine of half the cone's angle.
+        bounces.push_back(bounce * (1 - rim) / 2);
+    }
     glm::mat3 turn(toWorld), normalToWorld = glm::transpose(glm::inverse(turn));
     for (std::size_t i = 0; i < corners.size(); ++i) {
         Vec3 place = turn * mesh.vertices[i].position + Vec3(toWorld[3]);
         Vec3 normal = glm::normalize(normalToWorld * mesh.vertices[i].normal);
-        for (const Lamp& lamp : lamps) {
+        for (std::size_t k = 0; k < lamps.size(); ++k) {
+            const Lamp& lamp = lamps[k];
             Vec3 toLamp = lamp.position - place;
             float squared = glm::dot(toLamp, toLamp);
             if (squared >= lamp.range * lamp.range) continue;
@@ -127,7 +136,7 @@ void lightCorners(std::vector<CornerLight>& corners, const Mesh& mesh, const Mat
             float facing = glm::dot(normal, toLamp);
             float arriving = (1 - reach) * (1 - reach) / (1 + 4 * reach);
             float direct = arriving * cone * cone * (twoSided ? std::abs(facing) : std::max(facing, 0.0f));
-            corners[i].light += lamp.light * (direct + arriving * bounce);
+            corners[i].light += lamp.light * (direct + arriving * bounces[k]);
             corners[i].towards += toLamp * (direct * direct * brightness(lamp.light));
         }
     }

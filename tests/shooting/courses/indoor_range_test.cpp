@@ -3,6 +3,7 @@
 #include "adventure/objects/clicking/hover_light.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/video.h"
 #include "engine/render/world_text.h"
 #include "engine/ui/image.h"
@@ -320,6 +321,56 @@ TEST_F(IndoorRange, TheBoothsShadowsShowFromTheFiringLineAndMoreOfThemAtBetterSe
     Picture atBest = captureScreen();
     EXPECT_GT(shareThatDiffers(atDefault, withoutShadows), 0.02);
     EXPECT_GT(shareThatDiffers(atBest, atDefault), 0.02);
+}
+
+/// Places on the counter along the near side of a weapon that lies on it, just clear of it.
+std::vector<Vec3> besideNearSide(const Object& item) {
+    const Bounds weapon = item.require<MeshRenderer>().bounds();
+    std::vector<Vec3> places;
+    for (float along = 0.1f; along < 0.95f; along += 0.2f)
+        places.push_back({glm::mix(weapon.min.x, weapon.max.x, along), 0.9f, weapon.min.z - 0.01f});
+    return places;
+}
+
+int brightnessAt(const Picture& picture, const std::vector<Vec3>& places) {
+    int sum = 0;
+    for (Vec3 place : places) {
+        const Vec3 spot = mainCamera()->worldToScreen(place);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const Pixel& pixel = picture.at(static_cast<int>(spot.x) + dx, static_cast<int>(spot.y) + dy);
+                sum += pixel.r + pixel.g + pixel.b;
+            }
+        }
+    }
+    return sum;
+}
+
+// Shadow maps are off at the lowest settings: the weapons on the counters still sit on it, and where one lay, once it
+// is taken, shows the bare counter.
+TEST_F(IndoorRange, AWeaponOnTheCounterShadowsItAtTheLowestSettingsAndTakesTheShadowWithIt) {
+    play(R"(
+        call SettingsControl.instance.setShadowQuality 4
+        call SettingsControl.instance.setAntiAliasing 0
+        set Building/Player:position [-1.2,0.02,-0.7]
+        seconds 1
+        aim "Lane 3/MAC-10 pick-up/Item"
+        seconds 0.5
+    )");
+    const Object& pistol = object("Lane 3/Service Pistol pick-up/Item");
+    const std::vector<Vec3> beside = besideNearSide(pistol);
+    const int withPistol = brightnessAt(captureScreen(), beside);
+    play(R"(
+        click "Lane 3/Service Pistol pick-up/Item"
+        seconds 1
+        key G
+        seconds 1
+        aim "Lane 3/MAC-10 pick-up/Item"
+        seconds 0.5
+    )");
+    ASSERT_FALSE(pistol.activeInHierarchy());
+    const int bare = brightnessAt(captureScreen(), beside);
+    EXPECT_LT(withPistol, 0.9 * bare);
 }
 
 // What a player has to read, from where a newcomer starts and from the first course's firing line, with every display
