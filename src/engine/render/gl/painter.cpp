@@ -117,11 +117,8 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int lar
         screen.emplace(pictureSize, GL_RGBA8);
     }
     if (viewSize != pictureSize) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas->picture.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, paintedInWindow ? 0 : screen->framebuffer);
-        glBlitFramebuffer(0, 0, viewSize.x, viewSize.y, 0, 0, pictureSize.x, pictureSize.y, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
         glBindFramebuffer(GL_FRAMEBUFFER, paintedInWindow ? 0 : screen->framebuffer);
+        flats.drawEnlarged(canvas->picture.texture, pictureSize);
     }
     flats.drawOverlay(overlay, screenSize, scale);
 }
