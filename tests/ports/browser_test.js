@@ -257,18 +257,19 @@ async function waitsUprightForATapOnItsSide(page, address) {
   await page.untilFree();
 }
 
-/** Each picture's view is copied onto the screen's own pixels, and the screen onto the canvas. */
-const blitRecorder = `(() => {
-  window.blits = [];
-  const blit = WebGL2RenderingContext.prototype.blitFramebuffer;
-  WebGL2RenderingContext.prototype.blitFramebuffer = function (...corners) {
-    window.blits = [...window.blits.slice(-3), \`\${corners[2]}x\${corners[3]} to \${corners[6]}x\${corners[7]}\`];
-    return blit.apply(this, corners);
-  };
+/** The sizes of the pictures that the game makes room for: the view's own among them. */
+const sizeRecorder = `(() => {
+  window.madeSizes = [];
+  const note = (width, height) => { window.madeSizes = [...window.madeSizes.slice(-15), width + 'x' + height]; };
+  const proto = WebGL2RenderingContext.prototype;
+  const storage = proto.renderbufferStorageMultisample, plain = proto.renderbufferStorage, texture = proto.texImage2D;
+  proto.renderbufferStorageMultisample = function (...a) { note(a[3], a[4]); return storage.apply(this, a); };
+  proto.renderbufferStorage = function (...a) { note(a[2], a[3]); return plain.apply(this, a); };
+  proto.texImage2D = function (...a) { if (a.length >= 9) note(a[3], a[4]); return texture.apply(this, a); };
 })()`;
 
 async function drawsTheViewAtTheChosenResolution(page, address) {
-  await page.browser.send('Page.addScriptToEvaluateOnNewDocument', {source: blitRecorder});
+  await page.browser.send('Page.addScriptToEvaluateOnNewDocument', {source: sizeRecorder});
   await page.open(address);
   await page.untilLoaded();
   await page.until('a language', () => page.browser.evaluate('chosenLanguage()'), () => page.press(english));
@@ -282,9 +283,9 @@ async function drawsTheViewAtTheChosenResolution(page, address) {
   });
   await page.frames(4);
   await page.screenshot('chosen_resolution');
-  const [canvas, blits] = await page.browser.evaluate('[`${canvas.width}x${canvas.height}`, blits.slice(-2)]');
-  expect(canvas === '2532x1170' && blits.join() === '844x390 to 2532x1170,2532x1170 to 2532x1170',
-         `the view drawn at 844x390 under an interface of all the canvas's pixels, not ${blits} on ${canvas}`);
+  const [canvas, sizes] = await page.browser.evaluate('[`${canvas.width}x${canvas.height}`, madeSizes]');
+  expect(canvas === '2532x1170' && sizes.includes('844x390'),
+         `the view drawn at 844x390 on a canvas of all its pixels, not ${sizes} on ${canvas}`);
 }
 
 async function explainsMissingWebGl(page, address) {

@@ -29,7 +29,7 @@ void Graphics::run(Stage stage) {
     }
 }
 
-void Graphics::paint(int scale) {
+void Graphics::paint(int scale, const Rect& windowArea) {
     platform().beginDrawing();
     if (!painter) painter = std::make_unique<Painter>(*this);
     Overlay overlay;
@@ -37,12 +37,13 @@ void Graphics::paint(int scale) {
     Vec2i size = glm::max(platform().screenSize(), 1);
     int viewPixels = platform().viewPixels > 0 ? platform().viewPixels : largestViewPixels;
     // An enlarged picture is asked for its detail.
-    painter->paint(overlay, size, std::clamp(scale, 1, painter->largestScale(size)), scale > 1 ? 0 : viewPixels);
+    painter->paint(overlay, size, std::clamp(scale, 1, painter->largestScale(size)), scale > 1 ? 0 : viewPixels,
+                   windowArea);
 }
 
 void Graphics::show() {
-    paint(1);
     Rect area = platform().pictureArea();
+    paint(1, area);
     if (area.width > 0) {
         painter->copyToWindow(area);
         platform().showPicture();

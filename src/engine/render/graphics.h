@@ -47,7 +47,8 @@ public:
     Random particleSeeds;
 
 private:
-    void paint(int scale);
+    /// `windowArea` is where the picture is to be shown, if it is.
+    void paint(int scale, const Rect& windowArea = {});
     /// Without a window it waits until the picture is finished, so that frames can be timed.
     void show();
 

@@ -86,4 +86,22 @@ void FlatPainter::drawOverlay(const Overlay& overlay, Vec2i screenSize, int scal
     glDisable(GL_BLEND);
 }
 
+// A drawn square rather than a copy between framebuffers, which without a GPU costs twice as much.
+void FlatPainter::drawEnlarged(GLuint picture, Vec2i size) {
+    FlatList list;
+    list.begin({});
+    list.addQuad({Vec3(-1, -1, 0), Vec3(1, -1, 0), Vec3(1, 1, 0), Vec3(-1, 1, 0)}, {0, 0, 1, 1}, {}, {});
+    upload(list);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    plain.use();
+    plain.set("toClip", Mat4(1));
+    store.bindPicture(picture);
+    glBindVertexArray(layout);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.draws.front().count));
+}
+
 }  // namespace engine

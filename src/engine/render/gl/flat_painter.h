@@ -24,6 +24,8 @@ public:
     void draw(const FlatDraw& draw, const Mat4& toClip, std::optional<SceneDepth> behind = {});
     /// Onto the bound framebuffer, which is `scale` times as large as the screen.
     void drawOverlay(const Overlay& overlay, Vec2i screenSize, int scale);
+    /// Covers the bound framebuffer, of `size` pixels, with a picture that a camera drew, enlarged and filtered.
+    void drawEnlarged(GLuint picture, Vec2i size);
 
 private:
     void draw(const FlatDraw& draw, gl::Program& program, const Mat4& toClip, bool repeat);

@@ -98,17 +98,18 @@ const GpuMesh& GpuStore::mesh(const Model::Batch& batch) {
 void GpuStore::bind(const Texture* texture, Sampling sampling) {
     if (texture && !texture->view.empty()) {
         auto view = views.find(texture->view);
-        if (view != views.end() && view->first != viewInProgress) {
-            glBindTexture(GL_TEXTURE_2D, view->second->picture.texture);
-            glBindSampler(gl::PictureUnit, sampler({.mipmapped = false}));
-            return;
-        }
+        if (view != views.end() && view->first != viewInProgress) return bindPicture(view->second->picture.texture);
         texture = nullptr;
     }
     if (!texture) texture = white.get();
     sampling.mipmapped = texture->mipmapped;
     glBindTexture(GL_TEXTURE_2D, upToDate(*texture));
     glBindSampler(gl::PictureUnit, sampler(sampling));
+}
+
+void GpuStore::bindPicture(GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(gl::PictureUnit, sampler({.mipmapped = false}));
 }
 
 GLuint GpuStore::upToDate(const Texture& texture) {

@@ -41,6 +41,8 @@ public:
     const GpuMesh& mesh(const Model::Batch& batch);
     /// Null binds plain white.
     void bind(const Texture* texture, Sampling sampling);
+    /// A picture that a camera drew, which has no smaller levels.
+    void bindPicture(GLuint texture);
     /// Without an anisotropic filter, slanted surfaces are kept sharp by reading finer levels than is safe.
     float levelBias(const Sampling& sampling) const;
     /// What cameras with this `target` draw on.

@@ -71,7 +71,8 @@ int Painter::largestScale(Vec2i screenSize) const {
     return std::max(std::min(gl::largestSide(), Picture::largestSide) / std::max(screenSize.x, screenSize.y), 1);
 }
 
-void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int largestViewPixels) {
+void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int largestViewPixels,
+                    const Rect& windowArea) {
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -106,16 +107,18 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int lar
         paintCamera(lists[i], *canvas, camerasScale, {nearest, layered ? nearest + frontSlice : 1});
     }
     canvas->resolve();
-    if (viewSize == pictureSize) {
+    // The interface is drawn at the screen's own pixels over the enlarged view, so that its text stays sharp. Where the
+    // window shows the picture pixel for pixel, both go straight to it: a copy of a phone's whole screen costs as much
+    // as a good part of the view.
+    paintedInWindow = viewSize != pictureSize && windowArea.min() == Vec2() && windowArea.size() == Vec2(pictureSize);
+    if (viewSize == pictureSize || paintedInWindow) {
         screen.reset();
-    } else {
-        // The interface is drawn at the screen's own pixels over the enlarged view, so that its text stays sharp.
-        if (!screen || screen->size != pictureSize) screen.emplace(pictureSize, GL_RGBA8);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas->picture.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen->framebuffer);
-        glBlitFramebuffer(0, 0, viewSize.x, viewSize.y, 0, 0, pictureSize.x, pictureSize.y, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, screen->framebuffer);
+    } else if (!screen || screen->size != pictureSize) {
+        screen.emplace(pictureSize, GL_RGBA8);
+    }
+    if (viewSize != pictureSize) {
+        glBindFramebuffer(GL_FRAMEBUFFER, paintedInWindow ? 0 : screen->framebuffer);
+        flats.drawEnlarged(canvas->picture.texture, pictureSize);
     }
     flats.drawOverlay(overlay, screenSize, scale);
 }
@@ -302,6 +305,7 @@ Picture Painter::readPicture() const {
 }
 
 void Painter::copyToWindow(const Rect& area) const {
+    if (paintedInWindow) return;
     Vec2i size = finished().size, low(area.min()), high(area.max());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (low != Vec2i()) clear({0, 0, 0}, GL_COLOR_BUFFER_BIT);

@@ -18,7 +18,9 @@ public:
 
     /// Shadows, the cameras that draw into textures, those that draw on the screen, and then the overlay. On a screen
     /// of more than `largestViewPixels` (0: no limit) the cameras draw with fewer pixels, and the overlay with all.
-    void paint(const Overlay& overlay, Vec2i screenSize, int scale, int largestViewPixels = 0);
+    /// `windowArea` is where `copyToWindow` will put the picture, if it is to be shown.
+    void paint(const Overlay& overlay, Vec2i screenSize, int scale, int largestViewPixels = 0,
+               const Rect& windowArea = {});
     Picture readPicture() const;
     void copyToWindow(const Rect& area) const;
     void waitUntilDone() const { glFinish(); }
@@ -47,6 +49,7 @@ private:
     SkyPainter sky;
     std::optional<gl::Canvas> canvas;
     std::optional<gl::Surface> screen;  ///< Only while the cameras draw with fewer pixels than the screen has.
+    bool paintedInWindow = false;       ///< The last picture went straight to the window, and is shown there.
     std::optional<gl::Surface> depthCopy;
     struct PaintedView {
         ViewRecord record;
