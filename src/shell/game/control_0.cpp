@@ -78,8 +78,7 @@ void Control_0::onStart() {
 void Control_0::onFrame() {
     if (f1Quit && input::pressed(Key::F1)) platform().quit();
     if (input::pressed(Inputs::F7)) hub().restartGame();
-    if (input::pressed(Inputs::Escape) || input::pressed(Inputs::O) || input::pressed(Inputs::Menu) ||
-        input::pressed(Inputs::Pause)) {
+    if (Inputs::menuKeyPressed()) {
         pauseGame();
     }
     if (input::pressed(Key::Tab) && (debug || input::held(Key::Delete))) toggleCursor();

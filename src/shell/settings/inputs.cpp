@@ -1,5 +1,8 @@
 #include "shell/settings/inputs.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
@@ -103,10 +106,13 @@ void Inputs::showLookOptions() {
 
 namespace {
 
+/// The slots whose keys pause the game and back out of its panels.
+constexpr std::array<const char*, 4> menuSlots = {"Escape", "O", "Menu", "Pause"};
+
 /// The left button is what presses the menus' buttons: as a key that pauses, it would close the pause menu at every
 /// click on it, and so leave the game without a way into its menus.
 bool opensTheMenus(const std::string& slot) {
-    return slot == "Escape" || slot == "O" || slot == "Menu" || slot == "Pause";
+    return std::find(menuSlots.begin(), menuSlots.end(), slot) != menuSlots.end();
 }
 
 bool takesNoLeftButton() {
@@ -114,6 +120,11 @@ bool takesNoLeftButton() {
 }
 
 }  // namespace
+
+bool Inputs::menuKeyPressed() {
+    return std::any_of(menuSlots.begin(), menuSlots.end(),
+                       [](const char* slot) { return input::pressed(*slotNamed(slot)); });
+}
 
 void Inputs::loadKey(InputGuiButton& guiButton) {
     auto stored = static_cast<Key>(preferences().getInt(guiButton.keyString, -1));

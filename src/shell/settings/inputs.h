@@ -56,6 +56,8 @@ public:
     static void loadKey(InputGuiButton& guiButton);
     /// Binds the slot of `InputGuiButton::current`.
     static void saveKey(Key keyCodePressed);
+    /// A key of the slots that pause the game and back out of its panels went down in this frame.
+    static bool menuKeyPressed();
     void resetToDefault();
     static void updateGui(InputGuiButton& guiButton);
     void updateGui2(bool toDefault);  ///< Loads or resets the look options, and shows them.
