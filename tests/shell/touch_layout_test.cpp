@@ -1,5 +1,6 @@
 // Where a player stops to read or to take something, no touch control may lie over it: on a phone held on its side
-// and on a tablet's 4:3, in both stick layouts.
+// and on a tablet's 4:3, in both stick layouts. On arrival the player has not yet turned to anything, so a sign that
+// the screen's edge cuts counts there too.
 #include "support/reading.h"
 #include "support/scene_test.h"
 
@@ -9,14 +10,15 @@ struct View {
     const char* scene;
     const char* name;
     const char* getThere;  ///< Playtest lines from the scene's start.
+    Sighting part = Sighting::Whole;
 };
 
 const View views[] = {
-    {"indoor", "lobby", "seconds 2"},
-    {"workshop", "start", "seconds 1"},
+    {"indoor", "lobby", "seconds 2", Sighting::AnyPart},
+    {"workshop", "start", "seconds 1", Sighting::AnyPart},
     {"workshop", "switches", "set Workshop/Player:position [-2.6,0.02,3]\naim Switches/Hint\nseconds 1"},
     {"workshop", "movers", "set Workshop/Player:position [2.6,0.02,3]\naim Movers/Hint\nseconds 1"},
-    {"outdoor", "start", "include parts/outdoor_arrive.play\nseconds 1"},
+    {"outdoor", "start", "include parts/outdoor_arrive.play\nseconds 1", Sighting::AnyPart},
     {"outdoor", "rifle table",
      "include parts/outdoor_arrive.play\nset Player:position [-4.6,0.04,-2.5]\naim \"M-4 pick-up/Item\"\n"
      "seconds 1"},
@@ -38,7 +40,7 @@ TEST_F(TouchLayout, NoControlLiesOverWhatAPlayerStopsToReadOrTake) {
                 SCOPED_TRACE(moment);
                 launch(fmt::format("--scene {} --platform touch --window {}", view.scene, window));
                 play(fmt::format("{}\nset Inputs.dualStickMode {}\nframes 3", view.getThere, sticks));
-                expectNoFingerOnWhatIsRead(moment, 1);
+                expectNoFingerOnWhatIsRead(moment, 1, view.part);
             }
         }
     }

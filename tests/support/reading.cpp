@@ -28,8 +28,9 @@ bool overlap(const Rect& a, const Rect& b) {
 
 namespace {
 
-/// Its box of pixels, when it lies wholly on the screen and no wall stands between it and the eye.
-std::optional<Rect> seenWhole(const Bounds& bounds, const Object& owner) {
+/// Its box of pixels, or the part of it on the screen where `part` allows a cut one, when it lies in front of the eye
+/// and no wall stands between.
+std::optional<Rect> seenOnScreen(const Bounds& bounds, const Object& owner, Sighting part) {
     const Camera& camera = *mainCamera();
     const Vec3 eye = camera.object().position();
     const Rect screen{0, 0, static_cast<float>(camera.surfaceSize().x), static_cast<float>(camera.surfaceSize().y)};
@@ -40,19 +41,20 @@ std::optional<Rect> seenWhole(const Bounds& bounds, const Object& owner) {
         onScreen.include(
             camera.worldToScreen(glm::mix(bounds.min, bounds.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2))));
     }
-    const Rect box{onScreen.min.x, onScreen.min.y, onScreen.size().x, onScreen.size().y};
-    const bool whole = onScreen.min.z > 0 && box.x >= screen.x && box.y >= screen.y && box.max().x <= screen.max().x &&
-                       box.max().y <= screen.max().y;
+    const Vec2 low = glm::max(Vec2(onScreen.min), screen.min());
+    const Vec2 high = glm::min(Vec2(onScreen.max), screen.max());
+    const bool whole = low == Vec2(onScreen.min) && high == Vec2(onScreen.max);
+    const bool inSight = onScreen.min.z > 0 && low.x < high.x && low.y < high.y && (whole || part == Sighting::AnyPart);
     const auto wall = castLine(eye, bounds.centre(), walls, Triggers::Ignore);
     const bool seen = !wall || glm::distance(wall->point, bounds.centre()) < 0.1f ||
                       owner.isWithin(wall->collider->object()) || wall->collider->object().isWithin(*owner.parent());
-    if (!whole || !seen) return std::nullopt;
-    return box;
+    if (!inSight || !seen) return std::nullopt;
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace
 
-ReadBoxes whatIsReadNow() {
+ReadBoxes whatIsReadNow(Sighting part) {
     ReadBoxes read;
     const Vec3 eye = mainCamera()->object().position();
     constexpr float readingDistance = 10, reach = 4;  // Metres.
@@ -62,7 +64,7 @@ ReadBoxes whatIsReadNow() {
             if (!text->enabled() || text->text.empty() || glm::distance(bounds.centre(), eye) > readingDistance) {
                 continue;
             }
-            const std::optional<Rect> box = seenWhole(bounds, text->object());
+            const std::optional<Rect> box = seenOnScreen(bounds, text->object(), part);
             if (box && box->height >= 8) read.emplace_back(text->object().path(), *box);
         }
         // What can be taken from where the player stands.
@@ -71,7 +73,7 @@ ReadBoxes whatIsReadNow() {
             if (!collider || !collider->enabled()) continue;
             const Bounds bounds = collider->bounds();
             if (glm::distance(bounds.centre(), eye) > reach) continue;
-            if (const std::optional<Rect> box = seenWhole(bounds, pickUp->object())) {
+            if (const std::optional<Rect> box = seenOnScreen(bounds, pickUp->object(), part)) {
                 read.emplace_back(pickUp->object().path(), *box);
             }
         }
@@ -87,8 +89,8 @@ ReadBoxes whatIsReadNow() {
     return read;
 }
 
-void expectNoFingerOnWhatIsRead(const std::string& view, std::size_t leastRead) {
-    const ReadBoxes read = whatIsReadNow();
+void expectNoFingerOnWhatIsRead(const std::string& view, std::size_t leastRead, Sighting part) {
+    const ReadBoxes read = whatIsReadNow(part);
     int controls = 0;
     for (const Object* control : objectNamed("Touch Controls").children()) {
         if (!control->activeInHierarchy() || control->name == "Look Pad") continue;

@@ -380,7 +380,7 @@ TEST_F(IndoorRange, OnATouchScreenNoControlLiesOverASignABoardOrADisplay) {
         arrive(fmt::format("--platform touch --window {}", window));
         waitForLine("What do you wish to shoot today?");
         seconds(1);
-        expectNoFingerOnWhatIsRead(fmt::format("{} start", window));
+        expectNoFingerOnWhatIsRead(fmt::format("{} start", window), 3, Sighting::AnyPart);
 
         choose(1);
         take("Target Revolver");
