@@ -18,6 +18,8 @@ const View views[] = {
     {"workshop", "start", "seconds 1", Sighting::AnyPart},
     {"workshop", "switches", "set Workshop/Player:position [-2.6,0.02,3]\naim Switches/Hint\nseconds 1"},
     {"workshop", "movers", "set Workshop/Player:position [2.6,0.02,3]\naim Movers/Hint\nseconds 1"},
+    // On the mat the instruments' panel comes up.
+    {"workshop", "gauges", "set Workshop/Player:position [3.3,0.02,11]\naim \"Gauges/Signal Box\"\nseconds 1"},
     {"outdoor", "start", "include parts/outdoor_arrive.play\nseconds 1", Sighting::AnyPart},
     {"outdoor", "rifle table",
      "include parts/outdoor_arrive.play\nset Player:position [-4.6,0.04,-2.5]\naim \"M-4 pick-up/Item\"\n"
