@@ -120,4 +120,19 @@ TEST_F(Endurance, SlotScreensLetGoOfTheirPicturesWhenTheyClose) {
     }
 }
 
+// A quick load makes every renderer anew, and what the drawing kept for the old ones has to go with them.
+TEST_F(Endurance, QuickSavesAndLoadsInTurnLeaveMemoryFlat) {
+    constexpr double mostGrowthMegabytes = 8;
+    launch("--scene indoor");
+    auto saveAndLoad = [&](int times) {
+        for (int time = 0; time < times; ++time) play("key F5\nframes 30\nkey F9\nframes 90");
+    };
+    saveAndLoad(10);
+    const double warm = liveMegabytes();
+    saveAndLoad(30);
+    if (memoryTells) {
+        EXPECT_LE(liveMegabytes(), warm + mostGrowthMegabytes) << "after 10 and 40 saves and loads";
+    }
+}
+
 }  // namespace

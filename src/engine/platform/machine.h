@@ -29,6 +29,9 @@ std::uint32_t machineTickCount();
 /// A number that no other program running on this machine has at the same time.
 std::uint32_t processNumber();
 
+/// Gives what the program has freed back to the system, where the allocator would keep it for reuse.
+void returnFreedMemory();
+
 /// Null, with `errno` set, when it cannot be made.
 std::FILE* createFile(const std::filesystem::path& file);
 /// Returns once the file's bytes are on the disk; false when they are not.

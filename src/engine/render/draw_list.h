@@ -8,10 +8,12 @@
 
 namespace engine {
 
+class Renderer;
+
 struct MeshDraw {
     const Model::Batch* batch;
     const Material* material;
-    const void* owner;  ///< Tells one use of a batch from another, frame after frame.
+    const Renderer* owner;  ///< Tells one use of a batch from another, frame after frame.
     Mat4 toWorld;
     Bounds bounds;
     Color color;

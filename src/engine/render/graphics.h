@@ -41,6 +41,7 @@ public:
     // Components enter themselves here while they are enabled.
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
+    int renderersGone = 0;  ///< How many have left `renderers` so far, so that what was kept for them can go too.
     std::vector<Light*> lights;
     std::vector<Environment*> environments;
     std::vector<Marker> markers;

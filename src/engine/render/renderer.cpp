@@ -23,6 +23,7 @@ void Renderer::onEnable() {
 
 void Renderer::onDisable() {
     std::erase(graphics().renderers, this);
+    ++graphics().renderersGone;
 }
 
 void Renderer::describe(Type<Renderer>& type) {

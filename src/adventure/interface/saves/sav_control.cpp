@@ -12,6 +12,7 @@
 #include "adventure/objects/inventory/obj_data_base.h"
 #include "engine/core/error.h"
 #include "engine/engine.h"
+#include "engine/platform/machine.h"
 #include "engine/render/video.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
@@ -220,6 +221,7 @@ Routine Sav_Control::captureScreenshot() {
         // The picture that stands there may be another game's, which has just saved the same slot.
         logWarning("{} was not written: {}", file, problem.what());
     }
+    returnFreedMemory();  // The picture and its file came to megabytes.
 }
 
 void Sav_Control::quickLoad() {

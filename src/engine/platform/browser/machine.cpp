@@ -36,6 +36,9 @@ std::filesystem::path programFolder() {
 }
 
 // Each page has files of its own.
+// A page's memory only grows: what is freed stays for the program's own reuse.
+void returnFreedMemory() {}
+
 std::uint32_t processNumber() {
     return 0;
 }

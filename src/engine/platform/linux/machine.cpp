@@ -1,6 +1,7 @@
 #include "engine/platform/machine.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +9,10 @@
 namespace engine {
 
 const Host host{.openGlEs = true, .pacesFrames = false};
+
+void returnFreedMemory() {
+    malloc_trim(0);
+}
 
 std::filesystem::path userDataFolder(const std::string& product) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");

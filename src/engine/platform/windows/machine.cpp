@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <io.h>
+#include <malloc.h>
 #include <shlobj.h>
 #include <windows.h>
 
@@ -20,6 +21,10 @@ std::filesystem::path userDataFolder(const std::string& product) {
 std::filesystem::path programFolder() {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);
     return folder ? folder.get() : ".";
+}
+
+void returnFreedMemory() {
+    _heapmin();
 }
 
 std::uint32_t processNumber() {

@@ -10,6 +10,10 @@ constexpr int lampCounts[] = {0, 1, 2, 4, 10};  // Few shaders serve every count
 constexpr int mostPixelLamps = Lighting::mostPixelLamps;
 constexpr float steadyBounce = 0.14f;
 constexpr int picturesKeptUnseen = 1200;
+// What was kept for renderers that have gone is swept away in the next picture after a scene's worth of them leave, and
+// otherwise now and then: shots and hides take a few away in many frames.
+constexpr int sceneOfRenderers = 64;
+constexpr int picturesBetweenSweeps = 30;
 
 /// Lamps' light changes slowly across a mesh: a held weapon that sways by less than this keeps the light of its
 /// corners, which spares working it out again in every picture.
@@ -46,10 +50,20 @@ MeshPainter::Variant::Variant(const Features& features)
                        {"LAMPS", features.lamps},
                        {"LAMP_SHADOWS", features.lampShadows}}) {}
 
-void MeshPainter::beginPicture() {
+void MeshPainter::beginPicture(const std::vector<Renderer*>& live, int gone) {
     rehearsed = ++picture == 1;
+    const int left = gone - goneAtSweep;
+    const bool sweeps = left >= sceneOfRenderers || (left > 0 && picture - sweptPicture >= picturesBetweenSweeps);
+    std::vector<const Renderer*> owners;
+    if (sweeps) {
+        owners.assign(live.begin(), live.end());
+        std::sort(owners.begin(), owners.end());
+        goneAtSweep = gone;
+        sweptPicture = picture;
+    }
     auto stale = [&](const auto& entry) {
-        return entry.second.batch.expired() || picture - entry.second.lastPicture > picturesKeptUnseen;
+        return entry.second.batch.expired() || picture - entry.second.lastPicture > picturesKeptUnseen ||
+               (sweeps && !std::binary_search(owners.begin(), owners.end(), entry.first.first));
     };
     std::erase_if(litMeshes, stale);
     std::erase_if(sunFacings, stale);

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Renderer;
+
 /// Draws lit meshes, each with the cheapest shader that serves it.
 class MeshPainter {
 public:
@@ -16,7 +18,8 @@ public:
                 const VideoSettings& video)
         : store(store), lighting(lighting), shadows(shadows), lampShadows(lampShadows), video(video) {}
 
-    void beginPicture();
+    /// `live` are the renderers that can still draw, of which `gone` have left so far.
+    void beginPicture(const std::vector<Renderer*>& live, int gone);
     void beginView(const Mat4& worldToClip, Vec3 eye);
     void draw(const MeshDraw& draw);
 
@@ -79,14 +82,15 @@ private:
     const VideoSettings& video;
 
     std::map<Features, Variant> variants;
-    std::map<std::pair<const void*, const Model::Batch*>, LitMesh> litMeshes;
-    std::map<std::pair<const void*, const Model::Batch*>, SunFacing> sunFacings;
-    std::map<std::pair<const void*, const Model::Batch*>, LampReach> lampReaches;
+    std::map<std::pair<const Renderer*, const Model::Batch*>, LitMesh> litMeshes;
+    std::map<std::pair<const Renderer*, const Model::Batch*>, SunFacing> sunFacings;
+    std::map<std::pair<const Renderer*, const Model::Batch*>, LampReach> lampReaches;
     std::vector<Lamp> steadyLamps, cornerLamps, pixelLamps;  ///< Of the draw in hand.
     Mat4 worldToClip;
     Vec3 eye;
     int view = 0;
     int picture = 0;
+    int goneAtSweep = 0, sweptPicture = 0;
     bool rehearsed = false;  ///< In this picture.
 };
 

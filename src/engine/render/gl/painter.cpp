@@ -77,7 +77,7 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int lar
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     store.dropUnused();
-    meshes.beginPicture();
+    meshes.beginPicture(graphics.renderers, graphics.renderersGone);
     ++pictures;
     prepareLight();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/platform/machine.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -68,6 +69,8 @@ void SceneLoader::activate(int index, ObjectTree& objects) {
             if (!root->persistent()) root->destroyNow();
         }
     }
+    // Scene after scene would otherwise keep the most memory that any of them took.
+    returnFreedMemory();
     active = index;
     activeSince = world().clock.game;
     objects.enterWorld();
