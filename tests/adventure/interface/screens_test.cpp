@@ -1,6 +1,9 @@
 #include "adventure/interface/screens/nav_control.h"
 #include "adventure/interface/screens_fixture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "shell/feedback/fade_tela.h"
+#include "shell/game/gui_control.h"
 
 using namespace engine;
 using Screens = FourScreens;
@@ -64,6 +67,20 @@ TEST_F(Screens, StrayAndOverlappingMovesLeaveExactlyOneScreenOn) {
     frames(5);
     Nav_Control::instance->navigateToTarget(object("Gallery"));
     play("until Nav_Control.isNavigating == false\nexpect Hall:active == false\nexpect Nav_Level.playerType == 2");
+}
+
+TEST_F(Screens, AMoveThatBeginsJustAsTheLastOneClearsStaysUnderWayUntilItsOwnScreenHasCleared) {
+    const Fade_Tela& view = *Gui_Control::instance->fade_view;
+    Nav_Control::instance->navigateToTarget(object("Hall"));
+    auto hallInView = [&] {
+        return Nav_Control::currentLevel == &object("Hall") && !view.running && view.cv->alpha == 0;
+    };
+    ASSERT_TRUE(driver().until(hallInView, 5));
+    Nav_Control::instance->navigateToTarget(object("Gallery"));
+    frames(1);
+    EXPECT_TRUE(Nav_Control::isNavigating);
+    play("until Nav_Control.isNavigating == false\nexpect Nav_Control.currentLevel == Gallery");
+    EXPECT_EQ(view.cv->alpha, 0);
 }
 
 TEST_F(Screens, ScriptsRewireArrowsAndMusic) {

@@ -6,8 +6,11 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/video.h"
 #include "engine/render/world_text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "shell/feedback/fade_tela.h"
+#include "shell/game/gui_control.h"
 #include "shooting/courses/indoor_test.h"
 #include "shooting/weapons/targets/target_plate.h"
 #include "support/reading.h"
@@ -165,6 +168,18 @@ TEST_F(IndoorRange, AStartThatComesWhileTheCourseSavesAbortsItAndTheGameGoesOn) 
 
     play("seconds 3\nclick \"Course 2/Start · Iniciar\"");
     waitForLine("Welcome to basic shooting course number 2!", 10);
+}
+
+TEST_F(IndoorRange, ABoothChosenAgainJustAsItComesIntoViewStillRunsItsCourse) {
+    play("click \"Choose 1\"");
+    const Fade_Tela& view = *Gui_Control::instance->fade_view;
+    waitFor(
+        "booth in view", [&] { return screen() == "Course 1" && !view.running && view.cv->alpha == 0; }, 10);
+    // A second click on the board, made just before the player left the lobby, is carried out only now.
+    Nav_Control::instance->navigateToTarget(object("Course 1"), object("Course 1/Position"));
+    seconds(3);
+    EXPECT_TRUE(course().courseRunning) << line();
+    EXPECT_TRUE(Sav_Control::instance->existLoadFile());
 }
 
 TEST_F(IndoorRange, NoWalkOrJumpTakesThePlayerPastTheFiringLine) {

@@ -19,6 +19,14 @@
 
 using namespace engine;
 
+namespace {
+
+bool isDark(const Fade_Tela& fade) {
+    return fade.running || fade.cv->alpha > 0;
+}
+
+}  // namespace
+
 void Nav_Level::onWake() {
     if (!player) return;
     if (player->component<Player_PF>()) {
@@ -98,10 +106,14 @@ void Nav_Level::placeWalker() {
     if (Nav_Control::enterActLevel != 0) currentPlayerPF->doAct(Nav_Control::enterActLevel, true);
 }
 
+/// The move ends one frame after the view has cleared. A move that begins within that frame darkens the view again:
+/// then it is for that move's screen to end it, and this wait ends as this screen goes off.
 Routine Nav_Level::waitNavFade() {
     Ref<Fade_Tela> fade = hub().fade_view;
-    while (fade->running || fade->cv->alpha > 0) co_await nextFrame();
-    co_await nextFrame();
+    do {
+        while (isDark(*fade)) co_await nextFrame();
+        co_await nextFrame();
+    } while (isDark(*fade));
     Nav_Control::isNavigating = false;
 }
 
