@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include "engine/render/video.h"
+#include "shell/settings/settings_control.h"
 #include "shooting/weapons/firearm/weapon.h"
 #include "shooting/weapons/targets/target_count.h"
 #include "support/scene_test.h"
@@ -132,6 +134,30 @@ TEST_F(Endurance, QuickSavesAndLoadsInTurnLeaveMemoryFlat) {
     saveAndLoad(30);
     if (memoryTells) {
         EXPECT_LE(liveMegabytes(), warm + mostGrowthMegabytes) << "after 10 and 40 saves and loads";
+    }
+}
+
+// Shadows and lamps raised to their best make shaders of their own, and the maps that go with them, which must go
+// again when the settings come back down.
+TEST_F(Endurance, SettingsRaisedAndLoweredAgainLeaveMemoryWhereItWas) {
+    constexpr double mostGrowthMegabytes = 8;
+    launch("--scene indoor");
+    auto look = [&](int shadowQuality) {
+        play(fmt::format("call SettingsControl.instance.setShadowQuality {}", shadowQuality));
+        for (int turn = 0; turn < 4; ++turn) {
+            play("look 300 0\nframes 2");
+            captureScreen();
+        }
+    };
+    const int usual = SettingsControl::shadowQualityDefault;
+    look(usual);
+    look(usual);
+    const double before = liveMegabytes();
+    look(0);
+    look(usual);
+    look(usual);
+    if (memoryTells) {
+        EXPECT_LE(liveMegabytes(), before + mostGrowthMegabytes) << "at the usual settings, before and after the best";
     }
 }
 

@@ -44,6 +44,8 @@ void LampShadows::switchOff() {
 void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelLamps, const VideoSettings& video) {
     ++picture;
     int side = std::min(cubeSides[static_cast<int>(video.shadowResolution)], gl::largestSide() / 3);
+    // A cube of another resolution would be made anew before it served again.
+    std::erase_if(cubes, [&](const auto& cube) { return cube->side != side; });
     for (auto& cube : cubes) cube->unit = -1;
 
     glEnable(GL_DEPTH_TEST);

@@ -14,6 +14,9 @@ constexpr int picturesKeptUnseen = 1200;
 // otherwise now and then: shots and hides take a few away in many frames.
 constexpr int sceneOfRenderers = 64;
 constexpr int picturesBetweenSweeps = 30;
+/// Shaders that the last settings needed and these do not (a map less, a lamp less) are dropped this many pictures
+/// after a change, when those that these settings need have been made.
+constexpr int picturesToForgetShaders = 4;
 
 /// Lamps' light changes slowly across a mesh: a held weapon that sways by less than this keeps the light of its
 /// corners, which spares working it out again in every picture.
@@ -68,6 +71,12 @@ void MeshPainter::beginPicture(const std::vector<Renderer*>& live, int gone) {
     std::erase_if(litMeshes, stale);
     std::erase_if(sunFacings, stale);
     std::erase_if(lampReaches, stale);
+
+    const auto settings = std::make_tuple(video.shadows, video.shadowCascades, video.pixelLights);
+    if (std::exchange(shaderSettings, settings) != settings) settingsChanged = picture;
+    if (picture == settingsChanged + picturesToForgetShaders) {
+        std::erase_if(variants, [&](const auto& entry) { return entry.second.lastPicture < settingsChanged; });
+    }
 }
 
 void MeshPainter::beginView(const Mat4& viewToClip, Vec3 viewEye) {
@@ -216,6 +225,7 @@ void MeshPainter::rehearseFlash(Features features, const MeshDraw& draw) {
 
 void MeshPainter::useVariant(const Features& features, const MeshDraw& draw) {
     Variant& variant = variants.try_emplace(features, features).first->second;
+    variant.lastPicture = picture;
     gl::Program& program = variant.program;
     program.use();
     if (std::exchange(variant.view, view) != view) setViewUniforms(program);

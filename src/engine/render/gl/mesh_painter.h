@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/render/gl/lamp_shadows.h"
 #include "engine/render/gl/shadow_map.h"
@@ -35,6 +36,7 @@ private:
 
         gl::Program program;
         int view = -1;  ///< The one whose uniforms it holds.
+        int lastPicture = 0;
     };
     /// The lamps' light at the corners of one placed batch, kept until it or they change.
     struct LitMesh {
@@ -91,6 +93,9 @@ private:
     int view = 0;
     int picture = 0;
     int goneAtSweep = 0, sweptPicture = 0;
+    /// The settings that choose shaders, as they stood in the last picture, and when they last changed.
+    std::tuple<ShadowMode, int, int> shaderSettings{};
+    int settingsChanged = 0;
     bool rehearsed = false;  ///< In this picture.
 };
 
