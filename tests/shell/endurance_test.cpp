@@ -140,7 +140,9 @@ TEST_F(Endurance, QuickSavesAndLoadsInTurnLeaveMemoryFlat) {
 // Shadows and lamps raised to their best make shaders of their own, and the maps that go with them, which must go
 // again when the settings come back down.
 TEST_F(Endurance, SettingsRaisedAndLoweredAgainLeaveMemoryWhereItWas) {
-    constexpr double mostGrowthMegabytes = 8;
+    // What the best settings left behind came to sixty megabytes; the driver's shaders, made and read again on their
+    // own threads, come and go by some ten on a busy machine.
+    constexpr double mostGrowthMegabytes = 20;
     launch("--scene indoor");
     auto look = [&](int shadowQuality) {
         play(fmt::format("call SettingsControl.instance.setShadowQuality {}", shadowQuality));

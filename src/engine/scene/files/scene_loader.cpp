@@ -48,6 +48,7 @@ void SceneLoader::abandon() {
 }
 
 void SceneLoader::advance() {
+    if (framesToFreeMemory > 0 && --framesToFreeMemory == 0) returnFreedMemory();
     if (!load) return;
     if (!ready) return readRequested();
     if (!load->allowActivation) return;
@@ -69,8 +70,9 @@ void SceneLoader::activate(int index, ObjectTree& objects) {
             if (!root->persistent()) root->destroyNow();
         }
     }
-    // Scene after scene would otherwise keep the most memory that any of them took.
-    returnFreedMemory();
+    // Scene after scene would otherwise keep the most memory that any of them took. Once the new scene has made what
+    // it starts with and drawn its first picture, which let go of the last one's, what is left free goes back.
+    framesToFreeMemory = framesBeforeFreeingMemory;
     active = index;
     activeSince = world().clock.game;
     objects.enterWorld();

@@ -30,8 +30,11 @@ private:
     void activate(int index, ObjectTree& objects);
     void abandon();
 
+    static constexpr int framesBeforeFreeingMemory = 3;
+
     std::shared_ptr<SceneLoad> load;
     int requested = -1;
+    int framesToFreeMemory = 0;
     std::optional<ObjectTree> ready;
 };
 
