@@ -3,7 +3,6 @@
 #include "adventure/interface/saves/sav_control.h"
 #include "adventure/interface/saves/save_slot.h"
 #include "engine/engine.h"
-#include "engine/platform/machine.h"
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -91,7 +90,6 @@ void SaveLoadGUI::close() {
     saveLoadPanel->setActive(false);
     // Each is a picture of the whole screen, read again whenever the slots show.
     for (int slot = 0; slot < slots.count(); ++slot) slots[slot]->sprite = blankFaces[slot];
-    returnFreedMemory();
 }
 
 void SaveLoadGUI::updateSlots() {
