@@ -1,6 +1,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/render/video.h"
@@ -50,6 +51,13 @@ Holding holdingNow() {
 
 class Endurance : public SceneTest {
 protected:
+    // The CPU renderer's threads keep a pool of pictures in flight, which grows by some ten megabytes whenever they
+    // fall behind, as they do on a busy machine, and keeps what it has grown to. Drawn on the game's own thread, what
+    // memory does is the game's.
+    Endurance() {
+        if (memoryTells) setenv("LP_NUM_THREADS", "0", false);
+    }
+
     /// Holds the trigger of a magazine that never empties until the station has counted that many more shots.
     void fire(int shots) {
         const int wanted = TargetCount::currentTargetCount->shotsFired + shots;
@@ -140,9 +148,8 @@ TEST_F(Endurance, QuickSavesAndLoadsInTurnLeaveMemoryFlat) {
 // Shadows and lamps raised to their best make shaders of their own, and the maps that go with them, which must go
 // again when the settings come back down.
 TEST_F(Endurance, SettingsRaisedAndLoweredAgainLeaveMemoryWhereItWas) {
-    // What the best settings left behind came to sixty megabytes; the driver's shaders, made and read again on their
-    // own threads, come and go by some ten on a busy machine.
-    constexpr double mostGrowthMegabytes = 20;
+    // What the best settings left behind came to sixty megabytes.
+    constexpr double mostGrowthMegabytes = 8;
     launch("--scene indoor");
     auto look = [&](int shadowQuality) {
         play(fmt::format("call SettingsControl.instance.setShadowQuality {}", shadowQuality));
