@@ -11,13 +11,10 @@ struct View {
     const char* name;
     const char* getThere;  ///< Playtest lines from the scene's start.
     Sighting part = Sighting::Whole;
-    /// On a tablet's 4:3, in the layout with two sticks. From the lobby's entrance the board and the controls sign
-    /// fill that narrower screen to its right edge, where the look stick stands over the sign's columns.
-    bool onATabletWithTwoSticks = true;
 };
 
 const View views[] = {
-    {"indoor", "lobby", "seconds 2", Sighting::AnyPart, false},
+    {"indoor", "lobby", "seconds 2", Sighting::AnyPart},
     {"workshop", "start", "seconds 1", Sighting::AnyPart},
     {"workshop", "switches", "set Workshop/Player:position [-2.6,0.02,3]\naim Switches/Hint\nseconds 1"},
     {"workshop", "movers", "set Workshop/Player:position [2.6,0.02,3]\naim Movers/Hint\nseconds 1"},
@@ -40,10 +37,6 @@ TEST_F(TouchLayout, NoControlLiesOverWhatAPlayerStopsToReadOrTake) {
     for (const char* window : {"1688x780", "1024x768"}) {
         for (const char* sticks : {"false", "true"}) {
             for (const View& view : views) {
-                if (!view.onATabletWithTwoSticks && window == std::string("1024x768") &&
-                    sticks == std::string("true")) {
-                    continue;
-                }
                 const std::string moment =
                     fmt::format("{} {} at {}, two sticks {}", view.scene, view.name, window, sticks);
                 SCOPED_TRACE(moment);
