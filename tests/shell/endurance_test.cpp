@@ -163,4 +163,25 @@ TEST_F(Endurance, SettingsRaisedAndLoweredAgainLeaveMemoryWhereItWas) {
     }
 }
 
+// A lamp that casts shadows keeps a map of the six ways about it, fourteen megabytes at the finest resolution, which
+// has to go with the lamp, as a scene's lamps go with it.
+TEST_F(Endurance, LampsThatLeaveTakeTheirShadowMapsWithThem) {
+    constexpr double leastMapsMegabytes = 30;  // Of the four lamps' maps; the shaders that they lit with stay.
+    launch("--bare --scene " + (testsFolder() / "scenes/hall.yaml").string());
+    video().shadowResolution = ShadowResolution::VeryHigh;
+    video().pixelLights = 4;  // As many as cast shadows.
+    auto look = [] {
+        for (int picture = 0; picture < 4; ++picture) captureScreen();
+    };
+    look();
+    const double lit = liveMegabytes();
+    for (const char* lamp : {"Lamp 1", "Lamp 2", "Lamp 3", "Lamp 4", "Lamp 5", "Lamp 6", "Lamp 7", "Lamp 8", "Torch"}) {
+        object(lamp).destroyNow();
+    }
+    look();
+    if (memoryTells) {
+        EXPECT_LE(liveMegabytes(), lit - leastMapsMegabytes) << "with the lamps and after they left";
+    }
+}
+
 }  // namespace

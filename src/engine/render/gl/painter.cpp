@@ -168,7 +168,7 @@ void Painter::prepareLight() {
     } else {
         shadows.switchOff();
     }
-    lampShadows.update(casters, lighting.pixelLamps, video);
+    lampShadows.update(casters, lighting, video);
 }
 
 /// A camera that draws into a texture costs nothing while no one shows that texture.
