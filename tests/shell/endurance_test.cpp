@@ -184,4 +184,26 @@ TEST_F(Endurance, LampsThatLeaveTakeTheirShadowMapsWithThem) {
     }
 }
 
+// Each scene draws with shaders of its own, a megabyte or more each, which a scene that comes after it does not need.
+TEST_F(Endurance, AScenesShadersGoWhenItHasGone) {
+    constexpr double mostGrowthMegabytes = 12;
+    launch("--scene puzzles");
+    auto visit = [&](const char* scene) {
+        const std::shared_ptr<SceneLoad> load = loadSceneAsync(sceneIndexNamed(scene));
+        ASSERT_TRUE(driver().until([&] { return load->done; }) && !load->failed);
+        releaseUnusedAssets();  // Those of the scene before, so that only the drawing's own memory tells.
+        for (int picture = 0; picture < 8; ++picture) {
+            frames(10);
+            captureScreen();
+        }
+    };
+    visit("puzzles");
+    const double before = liveMegabytes();
+    visit("outdoor");
+    visit("puzzles");
+    if (memoryTells) {
+        EXPECT_LE(liveMegabytes(), before + mostGrowthMegabytes) << "in the puzzles before and after the outdoor range";
+    }
+}
+
 }  // namespace

@@ -41,12 +41,13 @@ void LampShadows::switchOff() {
     cubes.clear();
 }
 
-void LampShadows::update(ShadowCasters& casters, const Lighting& lighting, const VideoSettings& video) {
+bool LampShadows::update(ShadowCasters& casters, const Lighting& lighting, const VideoSettings& video) {
     ++picture;
     int side = std::min(cubeSides[static_cast<int>(video.shadowResolution)], gl::largestSide() / 3);
     // A cube of another resolution would be made anew before it served again, and one whose lamp has left the world,
     // as a scene's lamps do with it, would never serve again: megabytes each at the higher settings.
-    std::erase_if(cubes, [&](const auto& cube) { return cube->side != side || !lighting.stillHas(cube->lamp.source); });
+    std::size_t dropped = std::erase_if(
+        cubes, [&](const auto& cube) { return cube->side != side || !lighting.stillHas(cube->lamp.source); });
     for (auto& cube : cubes) cube->unit = -1;
 
     glEnable(GL_DEPTH_TEST);
@@ -75,11 +76,13 @@ void LampShadows::update(ShadowCasters& casters, const Lighting& lighting, const
     }
     glActiveTexture(GL_TEXTURE0 + gl::PictureUnit);
 
-    std::erase_if(cubes, [&](const auto& cube) { return picture - cube->lastPicture > picturesKept; });
+    dropped += std::erase_if(cubes, [&](const auto& cube) { return picture - cube->lastPicture > picturesKept; });
     if (cubes.size() > cubesKept) {
         std::sort(cubes.begin(), cubes.end(), [](auto& a, auto& b) { return a->lastPicture > b->lastPicture; });
+        dropped += cubes.size() - cubesKept;
         cubes.resize(cubesKept);
     }
+    return dropped > 0;
 }
 
 LampShadows::Cube& LampShadows::cubeOf(const Lamp& lamp, int side) {
