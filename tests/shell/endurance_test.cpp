@@ -170,4 +170,47 @@ TEST_F(Endurance, SettingsRaisedAndLoweredAgainLeaveMemoryWhereItWas) {
     }
 }
 
+// A lamp that casts shadows keeps a map of the six ways about it, fourteen megabytes at the finest resolution, which
+// has to go with the lamp, as a scene's lamps go with it.
+TEST_F(Endurance, LampsThatLeaveTakeTheirShadowMapsWithThem) {
+    constexpr double leastMapsMegabytes = 30;  // Of the four lamps' maps; the shaders that they lit with stay.
+    launch("--bare --scene " + (testsFolder() / "scenes/hall.yaml").string());
+    video().shadowResolution = ShadowResolution::VeryHigh;
+    video().pixelLights = 4;  // As many as cast shadows.
+    auto look = [] {
+        for (int picture = 0; picture < 4; ++picture) captureScreen();
+    };
+    look();
+    const double lit = liveMegabytes();
+    for (const char* lamp : {"Lamp 1", "Lamp 2", "Lamp 3", "Lamp 4", "Lamp 5", "Lamp 6", "Lamp 7", "Lamp 8", "Torch"}) {
+        object(lamp).destroyNow();
+    }
+    look();
+    if (memoryTells) {
+        EXPECT_LE(liveMegabytes(), lit - leastMapsMegabytes) << "with the lamps and after they left";
+    }
+}
+
+// Each scene draws with shaders of its own, a megabyte or more each, which a scene that comes after it does not need.
+TEST_F(Endurance, AScenesShadersGoWhenItHasGone) {
+    constexpr double mostGrowthMegabytes = 12;
+    launch("--scene puzzles");
+    auto visit = [&](const char* scene) {
+        const std::shared_ptr<SceneLoad> load = loadSceneAsync(sceneIndexNamed(scene));
+        ASSERT_TRUE(driver().until([&] { return load->done; }) && !load->failed);
+        releaseUnusedAssets();  // Those of the scene before, so that only the drawing's own memory tells.
+        for (int picture = 0; picture < 8; ++picture) {
+            frames(10);
+            captureScreen();
+        }
+    };
+    visit("puzzles");
+    const double before = liveMegabytes();
+    visit("outdoor");
+    visit("puzzles");
+    if (memoryTells) {
+        EXPECT_LE(liveMegabytes(), before + mostGrowthMegabytes) << "in the puzzles before and after the outdoor range";
+    }
+}
+
 }  // namespace

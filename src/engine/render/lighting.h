@@ -60,6 +60,9 @@ public:
     void choosePixelLamps(const VideoSettings& video, Vec3 eye);
 
     bool hasSun() const { return sunLight != Vec3(); }
+    /// Whether the light that a lamp came from is still in the world, lit or not. One that has gone, with its scene
+    /// or by itself, never shines again.
+    bool stillHas(const void* source) const { return histories.contains(static_cast<const Light*>(source)); }
 
     Vec3 ambient[3];  ///< Above, around, below.
     Vec3 toSun{0, 1, 0};

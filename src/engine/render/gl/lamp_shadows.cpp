@@ -41,11 +41,13 @@ void LampShadows::switchOff() {
     cubes.clear();
 }
 
-void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelLamps, const VideoSettings& video) {
+bool LampShadows::update(ShadowCasters& casters, const Lighting& lighting, const VideoSettings& video) {
     ++picture;
     int side = std::min(cubeSides[static_cast<int>(video.shadowResolution)], gl::largestSide() / 3);
-    // A cube of another resolution would be made anew before it served again.
-    std::erase_if(cubes, [&](const auto& cube) { return cube->side != side; });
+    // A cube of another resolution would be made anew before it served again, and one whose lamp has left the world,
+    // as a scene's lamps do with it, would never serve again: megabytes each at the higher settings.
+    std::size_t dropped = std::erase_if(
+        cubes, [&](const auto& cube) { return cube->side != side || !lighting.stillHas(cube->lamp.source); });
     for (auto& cube : cubes) cube->unit = -1;
 
     glEnable(GL_DEPTH_TEST);
@@ -55,7 +57,7 @@ void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelL
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(video.shadows == ShadowMode::Soft ? 2.4f : 1.6f, 2);
     std::vector<Cube*> casting;
-    for (const Lamp& lamp : pixelLamps) {
+    for (const Lamp& lamp : lighting.pixelLamps) {
         if (!lamp.castsShadows || casting.size() == mostLamps) continue;
         Cube& cube = cubeOf(lamp, side);
         updateCube(cube, casters);
@@ -74,11 +76,13 @@ void LampShadows::update(ShadowCasters& casters, const std::vector<Lamp>& pixelL
     }
     glActiveTexture(GL_TEXTURE0 + gl::PictureUnit);
 
-    std::erase_if(cubes, [&](const auto& cube) { return picture - cube->lastPicture > picturesKept; });
+    dropped += std::erase_if(cubes, [&](const auto& cube) { return picture - cube->lastPicture > picturesKept; });
     if (cubes.size() > cubesKept) {
         std::sort(cubes.begin(), cubes.end(), [](auto& a, auto& b) { return a->lastPicture > b->lastPicture; });
+        dropped += cubes.size() - cubesKept;
         cubes.resize(cubesKept);
     }
+    return dropped > 0;
 }
 
 LampShadows::Cube& LampShadows::cubeOf(const Lamp& lamp, int side) {

@@ -19,8 +19,8 @@ public:
 
     LampShadows();
 
-    /// Draws the cubes of the first lamps of `pixelLamps` that cast shadows.
-    void update(ShadowCasters& casters, const std::vector<Lamp>& pixelLamps, const VideoSettings& video);
+    /// Draws the cubes of the first of the pixel lamps that cast shadows. True when it let go of cubes.
+    bool update(ShadowCasters& casters, const Lighting& lighting, const VideoSettings& video);
     void switchOff();
 
     /// How many of the first of `lamps` have their shadows drawn.

@@ -14,8 +14,8 @@ constexpr int picturesKeptUnseen = 1200;
 // otherwise now and then: shots and hides take a few away in many frames.
 constexpr int sceneOfRenderers = 64;
 constexpr int picturesBetweenSweeps = 30;
-/// Shaders that the last settings needed and these do not (a map less, a lamp less) are dropped this many pictures
-/// after a change, when those that these settings need have been made.
+/// Shaders that the last settings or scene needed and these do not (a map less, a lamp less, another scene's fog) are
+/// dropped this many pictures after a change, when those that are needed now have been made.
 constexpr int picturesToForgetShaders = 4;
 
 /// Lamps' light changes slowly across a mesh: a held weapon that sways by less than this keeps the light of its
@@ -53,10 +53,11 @@ MeshPainter::Variant::Variant(const Features& features)
                        {"LAMPS", features.lamps},
                        {"LAMP_SHADOWS", features.lampShadows}}) {}
 
-void MeshPainter::beginPicture(const std::vector<Renderer*>& live, int gone) {
+bool MeshPainter::beginPicture(const std::vector<Renderer*>& live, int gone) {
     rehearsed = ++picture == 1;
     const int left = gone - goneAtSweep;
-    const bool sweeps = left >= sceneOfRenderers || (left > 0 && picture - sweptPicture >= picturesBetweenSweeps);
+    const bool sceneLeft = left >= sceneOfRenderers;
+    const bool sweeps = sceneLeft || (left > 0 && picture - sweptPicture >= picturesBetweenSweeps);
     std::vector<const Renderer*> owners;
     if (sweeps) {
         owners.assign(live.begin(), live.end());
@@ -73,10 +74,9 @@ void MeshPainter::beginPicture(const std::vector<Renderer*>& live, int gone) {
     std::erase_if(lampReaches, stale);
 
     const auto settings = std::make_tuple(video.shadows, video.shadowCascades, video.pixelLights);
-    if (std::exchange(shaderSettings, settings) != settings) settingsChanged = picture;
-    if (picture == settingsChanged + picturesToForgetShaders) {
-        std::erase_if(variants, [&](const auto& entry) { return entry.second.lastPicture < settingsChanged; });
-    }
+    if (std::exchange(shaderSettings, settings) != settings || sceneLeft) needsChanged = picture;
+    if (picture != needsChanged + picturesToForgetShaders) return false;
+    return std::erase_if(variants, [&](const auto& entry) { return entry.second.lastPicture < needsChanged; }) > 0;
 }
 
 void MeshPainter::beginView(const Mat4& viewToClip, Vec3 viewEye) {

@@ -19,8 +19,9 @@ public:
                 const VideoSettings& video)
         : store(store), lighting(lighting), shadows(shadows), lampShadows(lampShadows), video(video) {}
 
-    /// `live` are the renderers that can still draw, of which `gone` have left so far.
-    void beginPicture(const std::vector<Renderer*>& live, int gone);
+    /// `live` are the renderers that can still draw, of which `gone` have left so far. True when it let go of shaders
+    /// that the settings or the scene no longer need.
+    bool beginPicture(const std::vector<Renderer*>& live, int gone);
     void beginView(const Mat4& worldToClip, Vec3 eye);
     void draw(const MeshDraw& draw);
 
@@ -93,9 +94,9 @@ private:
     int view = 0;
     int picture = 0;
     int goneAtSweep = 0, sweptPicture = 0;
-    /// The settings that choose shaders, as they stood in the last picture, and when they last changed.
+    /// The settings that choose shaders, as they stood in the last picture.
     std::tuple<ShadowMode, int, int> shaderSettings{};
-    int settingsChanged = 0;
+    int needsChanged = 0;    ///< The picture in which the settings last changed, or a scene's worth of renderers left.
     bool rehearsed = false;  ///< In this picture.
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/machine.h"
 #include "engine/render/markers.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -77,7 +78,10 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int lar
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     store.dropUnused();
-    meshes.beginPicture(graphics.renderers, graphics.renderersGone);
+    // Shaders and maps come to megabytes each. What the last picture let go of goes back to the system now, once the
+    // driver has let go of it too, rather than wait in the heap for the next scene.
+    if (std::exchange(letGoOfMemory, false)) returnFreedMemory();
+    letGoOfMemory = meshes.beginPicture(graphics.renderers, graphics.renderersGone);
     ++pictures;
     prepareLight();
 
@@ -168,7 +172,7 @@ void Painter::prepareLight() {
     } else {
         shadows.switchOff();
     }
-    lampShadows.update(casters, lighting.pixelLamps, video);
+    if (lampShadows.update(casters, lighting, video)) letGoOfMemory = true;
 }
 
 /// A camera that draws into a texture costs nothing while no one shows that texture.

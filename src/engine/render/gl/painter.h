@@ -59,6 +59,7 @@ private:
     std::map<std::string, PaintedView> paintedViews;  ///< What each view showed when it was last painted.
     Vec2 depthWindow{0, 1};                           ///< The current camera's.
     int pictures = 0;
+    bool letGoOfMemory = false;  ///< Of shaders or maps, in this picture.
 };
 
 }  // namespace engine
