@@ -72,6 +72,11 @@ TEST_F(Drawing, AShadowDarkensAndFollowsWhatCastsIt) {
         EXPECT_EQ(seenAt({2, 0, 0}).r, sunlit);
         EXPECT_EQ(seenAt({2, 0, -z}).r, sunlit);
     }
+    // Where the floor reaches past the shadows, that part goes without them; the rest keeps them.
+    video().shadowDistance = 6;
+    EXPECT_LT(seenAt({2, 0, -3}).r, sunlit - 40);
+    EXPECT_NEAR(seenAt({7, 0, 4}).r, sunlit, 1);
+    EXPECT_NEAR(seenAt({-7, 0, -4}).r, sunlit, 1);
     video().shadows = ShadowMode::Off;
     EXPECT_NEAR(seenAt({2, 0, -3}).r, sunlit, 1);
 }
