@@ -72,6 +72,11 @@ TEST_F(Drawing, AShadowDarkensAndFollowsWhatCastsIt) {
         EXPECT_EQ(seenAt({2, 0, 0}).r, sunlit);
         EXPECT_EQ(seenAt({2, 0, -z}).r, sunlit);
     }
+    // Where the floor reaches past the shadows, that part goes without them; the rest keeps them.
+    video().shadowDistance = 6;
+    EXPECT_LT(seenAt({2, 0, -3}).r, sunlit - 40);
+    EXPECT_NEAR(seenAt({7, 0, 4}).r, sunlit, 1);
+    EXPECT_NEAR(seenAt({-7, 0, -4}).r, sunlit, 1);
     video().shadows = ShadowMode::Off;
     EXPECT_NEAR(seenAt({2, 0, -3}).r, sunlit, 1);
 }
@@ -200,6 +205,30 @@ TEST_F(Drawing, ALaterCameraDrawsItsLayerInFrontAndAViewShowsInTheOverlay) {
     EXPECT_EQ(twice.at(370, 180), red);
     EXPECT_EQ(twice.at(38, 78), blue);
     EXPECT_EQ(twice.at(42, 78), black);
+}
+
+TEST_F(Drawing, WhatTheFrontCameraHoldsHidesTheSkyAndTheMistBehindItAndItsGlassShowsThemThrough) {
+    load(R"(
+- {name: Eye, components: [Camera: {main: true, layers: 0}, Environment: {sky: {clouds: 0}}]}
+- {name: Hand, components: [Camera: {order: 1, clear: Depth, layers: 30}]}
+- name: Mist
+  position: [0, 0, 1.5]
+  components: [MeshRenderer: {parts: [{quad: 3}], material: {color: '#0000ff80', unlit: true, blend: Alpha}}])");
+    addCard("Wall", "position: [0, 0, 2]", "#ff0000");
+    addCard("Held", "position: [0, 0, 9], layer: 30", "#00ff00");
+    load(R"(
+- name: Glass
+  position: [0.35, 0, 4]
+  layer: 30
+  components: [MeshRenderer: {parts: [{quad: 0.2}], material: {color: '#ffffff80', unlit: true, blend: Alpha}}])");
+
+    EXPECT_EQ(seenAt({0, 0, 9}), green);
+    Pixel throughGlass = seenAt({0.35f, 0, 4});  // White over blue over red, each half.
+    EXPECT_NEAR(throughGlass.r, 191, 3);
+    EXPECT_NEAR(throughGlass.g, 128, 3);
+    EXPECT_NEAR(throughGlass.b, 191, 3);
+    Pixel sky = seenAt({0, 0.9f, 2});
+    EXPECT_GT(sky.b, sky.r);
 }
 
 TEST_F(Drawing, AViewWithFewerPixelsThanTheScreenIsEnlargedUnderASharpOverlay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -55,6 +56,12 @@ void GpuMesh::describeLayout() const {
     gl::setAttribute(3, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, tint));
 }
 
+void GpuMesh::draw(int first, int end) const {
+    int firstIndex = first * stretchTriangles * 3, endIndex = std::min(end * stretchTriangles * 3, indexCount);
+    glDrawElements(GL_TRIANGLES, endIndex - firstIndex, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)));
+}
+
 Sampling Sampling::of(const Material& material, const VideoSettings& video) {
     Sampling sampling;
     sampling.repeat = material.tiled();
@@ -86,6 +93,11 @@ const GpuMesh& GpuStore::mesh(const Model::Batch& batch) {
         const Mesh& mesh = batch.mesh;
         copy.source = batch.weak_from_this();
         copy.indexCount = static_cast<int>(mesh.indices.size());
+        copy.stretches.clear();
+        for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+            if (i % (GpuMesh::stretchTriangles * 3) == 0) copy.stretches.emplace_back();
+            copy.stretches.back().include(mesh.vertices[mesh.indices[i]].position);
+        }
         glBindVertexArray(copy.layout);
         copy.describeLayout();
         glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);

@@ -11,14 +11,20 @@
 namespace engine {
 
 struct GpuMesh {
+    /// Triangles that follow one another in a mesh lie near one another, as its shapes are built.
+    static constexpr int stretchTriangles = 32;
+
     std::weak_ptr<const Model::Batch> source;
     gl::Buffer vertices, indices;
     gl::VertexArray layout;
     int indexCount = 0;
+    std::vector<Bounds> stretches;  ///< The box about each `stretchTriangles` in turn, where the mesh is.
 
     /// Points the bound vertex array at this mesh.
     void describeLayout() const;
     void draw() const { glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr); }
+    /// The stretches from `first` to before `end`.
+    void draw(int first, int end) const;
 };
 
 /// How a texture is read.

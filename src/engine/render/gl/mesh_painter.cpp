@@ -22,6 +22,13 @@ constexpr int picturesToForgetShaders = 4;
 /// corners, which spares working it out again in every picture.
 constexpr float unseenSway = 0.01f;  // Metres, and the same share of a metre along each axis, about half a degree.
 
+/// What is smaller than 2 m is lit where its box is, near enough.
+bool smallEnoughToLight(const Bounds& bounds) {
+    constexpr float largest = 2;  // Metres.
+    Vec3 size = bounds.size();
+    return std::max({size.x, size.y, size.z}) < largest;
+}
+
 bool movedToShow(const Mat4& from, const Mat4& to) {
     for (int column = 0; column < 4; ++column) {
         Vec3 change = glm::abs(Vec3(to[column]) - Vec3(from[column]));
@@ -95,8 +102,51 @@ void MeshPainter::draw(const MeshDraw& draw) {
 
     Features features = featuresOf(draw);
     rehearseFlash(features, draw);
+    if ((features.lamps > 0 || features.cascades > 0) && mesh.stretches.size() > 1 &&
+        !smallEnoughToLight(draw.bounds)) {
+        drawInStretches(draw, mesh, features);
+        return;
+    }
     useVariant(features, draw);
     mesh.draw();
+}
+
+/// A lamp that lights a pool at one end of a long floor leaves the rest dark, and the sun's shadows end some way off
+/// over open ground: the rest is drawn without them, which spares those pixels the lamp's light and shadows, and the
+/// look at the sun's map. Where no triangle of a stretch lies within a lamp's reach and cone, or within the cascades,
+/// that is nothing there, so the picture is the same.
+void MeshPainter::drawInStretches(const MeshDraw& draw, const GpuMesh& mesh, Features features) {
+    constexpr unsigned inCascades = 1u << mostPixelLamps;
+    stretchParts.clear();
+    for (const Bounds& stretch : mesh.stretches) {
+        Bounds seen = stretch.transformed(draw.toWorld);
+        unsigned parts = features.cascades > 0 && shadows.covers(seen) ? inCascades : 0;
+        for (std::size_t i = 0; i < pixelLamps.size(); ++i) {
+            if (pixelLamps[i].shinesOn(seen, draw.layer)) parts |= 1u << i;
+        }
+        stretchParts.push_back(parts);
+    }
+    const unsigned all = (1u << pixelLamps.size()) - 1 + (features.cascades > 0 ? inCascades : 0);
+    if (std::all_of(stretchParts.begin(), stretchParts.end(), [&](unsigned parts) { return parts == all; })) {
+        useVariant(features, draw);
+        mesh.draw();
+        return;
+    }
+    allPixelLamps = pixelLamps;
+    const int count = static_cast<int>(stretchParts.size());
+    for (int first = 0, end = 0; first < count; first = end) {
+        const unsigned parts = stretchParts[first];
+        while (end < count && stretchParts[end] == parts) ++end;
+        pixelLamps.clear();
+        for (std::size_t i = 0; i < allPixelLamps.size(); ++i) {
+            if (parts & (1u << i)) pixelLamps.push_back(allPixelLamps[i]);
+        }
+        Features part = featuresOf(draw);
+        if (!(parts & inCascades)) part.cascades = 0;
+        part.softShadows = (part.cascades > 0 || part.lampShadows > 0) && video.shadows == ShadowMode::Soft;
+        useVariant(part, draw);
+        mesh.draw(first, end);
+    }
 }
 
 void MeshPainter::chooseLamps(const MeshDraw& draw) {
@@ -118,9 +168,7 @@ void MeshPainter::chooseLamps(const MeshDraw& draw) {
 /// A lamp that lights one end of a long wall, or nothing of the wall across the room from it, still has the whole of it
 /// within its box. Looking at the triangles spares its pixels the lamp and its shadows.
 bool MeshPainter::lightsAnyTriangle(const MeshDraw& draw, const Lamp& lamp) {
-    constexpr float largest = 2;  // Metres: what is smaller is lit where its box is, near enough.
-    Vec3 size = draw.bounds.size();
-    if (std::max({size.x, size.y, size.z}) < largest) return true;
+    if (smallEnoughToLight(draw.bounds)) return true;
 
     LampReach& reach = lampReaches[{draw.owner, draw.batch}];
     bool twoSided = draw.material->twoSided;

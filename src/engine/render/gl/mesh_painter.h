@@ -69,6 +69,7 @@ private:
     };
 
     void chooseLamps(const MeshDraw& draw);
+    void drawInStretches(const MeshDraw& draw, const GpuMesh& mesh, Features features);
     bool lightsAnyTriangle(const MeshDraw& draw, const Lamp& lamp);
     bool facesSun(const MeshDraw& draw);
     GLuint litLayout(const MeshDraw& draw, const GpuMesh& mesh);
@@ -89,6 +90,8 @@ private:
     std::map<std::pair<const Renderer*, const Model::Batch*>, SunFacing> sunFacings;
     std::map<std::pair<const Renderer*, const Model::Batch*>, LampReach> lampReaches;
     std::vector<Lamp> steadyLamps, cornerLamps, pixelLamps;  ///< Of the draw in hand.
+    std::vector<Lamp> allPixelLamps;                         ///< Of the draw in hand, while it goes in stretches.
+    std::vector<unsigned> stretchParts;  ///< Of each of its stretches: a bit for each lamp, and one for the cascades.
     Mat4 worldToClip;
     Vec3 eye;
     int view = 0;

@@ -102,14 +102,7 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int lar
     if (!first || first->clear > Camera::Clear::Color || first->viewport != Rect{0, 0, 1, 1}) {
         clear({0, 0, 0}, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    auto inFront = std::count_if(lists.begin() + std::min<std::size_t>(lists.size(), 1), lists.end(),
-                                 [](const DrawList& list) { return list.camera.clear == Camera::Clear::Depth; });
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        bool layered = i > 0 && lists[i].camera.clear == Camera::Clear::Depth;
-        inFront -= layered;
-        float nearest = frontSlice * static_cast<float>(inFront);
-        paintCamera(lists[i], *canvas, camerasScale, {nearest, layered ? nearest + frontSlice : 1});
-    }
+    paintCameras(lists, camerasScale);
     canvas->resolve();
     // The interface is drawn at the screen's own pixels over the enlarged view, so that its text stays sharp. Where the
     // window shows the picture pixel for pixel, both go straight to it: a copy of a phone's whole screen costs as much
@@ -207,18 +200,65 @@ void Painter::paintViews(const std::vector<DrawList>& screenLists, const Overlay
     }
 }
 
-void Painter::paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 depthWindow) {
-    const Camera& camera = list.camera;
-    // Only a camera in a slice of its own has less than the whole buffer, and that slice is still clear.
-    bool layered = depthWindow.y < 1;
-    this->depthWindow = depthWindow;
+/// A camera in a slice at the front of the depth buffer hides what every camera before it draws there. Its solids
+/// therefore go first, into the buffer that the last of those has cleared, and the depth test spares the shading of
+/// all that they hide, such as the ground under the held weapon; what is seen through comes after, over the picture.
+void Painter::paintCameras(std::vector<DrawList>& lists, float scale) {
+    std::vector<Vec2> windows;
+    auto inFront = std::count_if(lists.begin() + std::min<std::size_t>(lists.size(), 1), lists.end(),
+                                 [](const DrawList& list) { return list.camera.clear == Camera::Clear::Depth; });
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        bool layered = i > 0 && lists[i].camera.clear == Camera::Clear::Depth;
+        inFront -= layered;
+        float nearest = frontSlice * static_cast<float>(inFront);
+        windows.push_back({nearest, layered ? nearest + frontSlice : 1});
+    }
+    std::size_t front = lists.size();
+    while (front > 1 && windows[front - 1].y < 1 && !slicesDepth(lists[front - 1].camera)) --front;
+
+    for (std::size_t i = 0; i + 1 < front; ++i) paintCamera(lists[i], *canvas, scale, windows[i]);
+    if (front == lists.size()) {
+        if (!lists.empty()) paintCamera(lists.back(), *canvas, scale, windows.back());
+        return;
+    }
+    auto paintFrontSolids = [&] {
+        for (std::size_t i = lists.size(); i-- > front;) {
+            if (!aimAt(lists[i].camera, *canvas, scale)) continue;
+            paintSlice(lists[i], *canvas, lists[i].camera.depthRange(), windows[i], Drawn::Solids);
+        }
+    };
+    paintCamera(lists[front - 1], *canvas, scale, windows[front - 1], paintFrontSolids);
+    for (std::size_t i = front; i < lists.size(); ++i) {
+        paintCamera(lists[i], *canvas, scale, windows[i], nullptr, Drawn::SeeThrough);
+    }
+}
+
+bool Painter::slicesDepth(const Camera& camera) {
+    Vec2 range = camera.depthRange();
+    return !camera.orthographic && camera.fieldOfView < magnifyingFieldOfView &&
+           camera.clear != Camera::Clear::Nothing && range.x < foregroundDepth && range.y > 2 * foregroundDepth;
+}
+
+bool Painter::aimAt(const Camera& camera, const gl::Canvas& target, float scale) {
     Rect area = camera.pixelRect();
     Vec2i corner(area.min() * scale), size(area.size() * scale);
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0) return false;
     glViewport(corner.x, corner.y, size.x, size.y);
     glScissor(corner.x, corner.y, size.x, size.y);
     gl::setEnabled(GL_SCISSOR_TEST, corner != Vec2i() || size != target.picture.size);
     glEnable(GL_DEPTH_TEST);
+    return true;
+}
+
+void Painter::paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 depthWindow,
+                          const std::function<void()>& beforeSolids, Drawn drawn) {
+    const Camera& camera = list.camera;
+    // Only a camera in a slice of its own has less than the whole buffer, and that slice is still clear.
+    bool layered = depthWindow.y < 1;
+    if (!aimAt(camera, target, scale)) {
+        if (beforeSolids) beforeSolids();
+        return;
+    }
 
     bool withSky = camera.clear == Camera::Clear::Sky && lighting.sky;
     bool withColor = camera.clear <= Camera::Clear::Color && !withSky;
@@ -228,17 +268,21 @@ void Painter::paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 
     flats.upload(list.flats);
 
     Vec2 range = camera.depthRange();
-    if (!camera.orthographic && camera.fieldOfView < magnifyingFieldOfView && camera.clear != Camera::Clear::Nothing &&
-        range.x < foregroundDepth && range.y > 2 * foregroundDepth) {
-        paintSlice(list, target, {foregroundDepth, range.y}, std::exchange(withSky, false));
+    if (slicesDepth(camera)) {
+        paintSlice(list, target, {foregroundDepth, range.y}, depthWindow, drawn, std::exchange(withSky, false));
         clear({}, GL_DEPTH_BUFFER_BIT);
         range.y = foregroundDepth * sliceOverlap;
     }
-    paintSlice(list, target, range, withSky);
+    if (beforeSolids) {
+        beforeSolids();
+        aimAt(camera, target, scale);
+    }
+    paintSlice(list, target, range, depthWindow, drawn, withSky);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Painter::paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bool withSky) {
+void Painter::paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, Vec2 depthWindow, Drawn drawn,
+                         bool withSky) {
     const Camera& camera = list.camera;
     Mat4 toClip = camera.worldToClip(depthRange.x, depthRange.y);
     Frustum frustum(toClip);
@@ -249,8 +293,14 @@ void Painter::paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bo
     }
 
     meshes.beginView(toClip, list.eye);
-    sortSolids(solid);
-    for (const MeshDraw* draw : solid) meshes.draw(*draw);
+    if (drawn != Drawn::SeeThrough) {
+        sortSolids(solid);
+        for (const MeshDraw* draw : solid) meshes.draw(*draw);
+    }
+    if (drawn == Drawn::Solids) {
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        return;
+    }
     glDepthMask(GL_FALSE);
     if (withSky) sky.draw(lighting, list);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -30,9 +31,19 @@ private:
     DrawList gather(const Camera& camera) const;
     void prepareLight();
     void paintViews(const std::vector<DrawList>& screenLists, const Overlay& overlay);
-    /// `depthWindow` is the part of the depth buffer that the camera's depths go into.
-    void paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 depthWindow = {0, 1});
-    void paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, bool withSky);
+    enum class Drawn { All, Solids, SeeThrough };
+
+    void paintCameras(std::vector<DrawList>& lists, float scale);
+    /// Whether it draws the distance and the foreground apart.
+    static bool slicesDepth(const Camera& camera);
+    /// Sets the viewport to the camera's pixels; false when it has none.
+    static bool aimAt(const Camera& camera, const gl::Canvas& target, float scale);
+    /// `depthWindow` is the part of the depth buffer that the camera's depths go into. `beforeSolids` comes when the
+    /// buffer is ready for the solids of the camera's nearest slice.
+    void paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 depthWindow = {0, 1},
+                     const std::function<void()>& beforeSolids = nullptr, Drawn drawn = Drawn::All);
+    void paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, Vec2 depthWindow, Drawn drawn,
+                    bool withSky = false);
     void paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,
                          std::optional<SceneDepth> behind);
     void copyDepth(gl::Canvas& from);
@@ -57,7 +68,6 @@ private:
         int picture;  ///< The last in which it was shown.
     };
     std::map<std::string, PaintedView> paintedViews;  ///< What each view showed when it was last painted.
-    Vec2 depthWindow{0, 1};                           ///< The current camera's.
     int pictures = 0;
     bool letGoOfMemory = false;  ///< Of shaders or maps, in this picture.
 };
