@@ -231,6 +231,35 @@ TEST_F(Drawing, WhatTheFrontCameraHoldsHidesTheSkyAndTheMistBehindItAndItsGlassS
     EXPECT_GT(sky.b, sky.r);
 }
 
+// With samples the sky goes under the picture once it is drawn: through glass, at edges and in a second camera's own
+// part of the screen it has to come out as the sky that they were drawn over.
+TEST_F(Drawing, TheSkyUnderAPictureWithSamplesIsTheSkyThatItWasDrawnOver) {
+    load(R"(
+- {name: Eye, components: [Camera: {main: true}, Environment: {sky: {clouds: 0.5}}]}
+- {name: Up, rotation: [-90, 0, 0], components: [Camera: {order: 1, viewport: [0, 0, 0.3, 0.3]}]}
+- name: Glass
+  position: [0.5, 0, 3]
+  components: [MeshRenderer: {parts: [{quad: 1}], material: {color: '#0000ff80', unlit: true, blend: Alpha}}])");
+    addCard("Wall", "position: [-0.6, 0.3, 3], rotation: [0, 0, 20]", "#ff0000");
+    video().samples = 0;
+    Picture single = captureScreen();
+    video().samples = 2;
+    Picture sampled = captureScreen();
+
+    int apart = 0, opaque = 0;
+    for (int y = 0; y < single.size.y; ++y) {
+        for (int x = 0; x < single.size.x; ++x) {
+            Pixel a = single.at(x, y), b = sampled.at(x, y);
+            int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            apart += most > 2;
+            opaque += b.a == 255;
+        }
+    }
+    EXPECT_EQ(opaque, single.size.x * single.size.y);
+    EXPECT_LT(apart, 400);  // The wall's edges, which samples smooth.
+    EXPECT_GT(apart, 20);
+}
+
 TEST_F(Drawing, AViewWithFewerPixelsThanTheScreenIsEnlargedUnderASharpOverlay) {
     addEye();
     addCard("Wall", "position: [-0.5, 0, 2]", "#ff0000");  // Its right edge runs down the middle of the screen.

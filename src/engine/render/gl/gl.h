@@ -90,7 +90,8 @@ public:
     bool fits(Vec2i wantedSize, int wantedSamples) const {
         return picture.size == wantedSize && samples == wantedSamples;
     }
-    GLuint framebuffer() const { return samples > 1 ? multisampled : picture.framebuffer; }
+    bool hasSamples() const { return samples > 1; }
+    GLuint framebuffer() const { return hasSamples() ? multisampled : picture.framebuffer; }
     /// Brings what has been drawn into `picture`, and binds that.
     void resolve();
 

@@ -53,8 +53,8 @@ float viewScale(Vec2i pictureSize, int largestViewPixels) {
     return std::sqrt(static_cast<float>(largestViewPixels) / pixels);
 }
 
-void clear(Color color, GLbitfield buffers) {
-    glClearColor(color.r, color.g, color.b, 1);
+void clear(Color color, GLbitfield buffers, float alpha = 1) {
+    glClearColor(color.r, color.g, color.b, alpha);
     glDepthMask(GL_TRUE);
     glClear(buffers);
 }
@@ -104,6 +104,7 @@ void Painter::paint(const Overlay& overlay, Vec2i screenSize, int scale, int lar
     }
     paintCameras(lists, camerasScale);
     canvas->resolve();
+    paintSkiesUnder(*canvas);
     // The interface is drawn at the screen's own pixels over the enlarged view, so that its text stays sharp. Where the
     // window shows the picture pixel for pixel, both go straight to it: a copy of a phone's whole screen costs as much
     // as a good part of the view.
@@ -196,6 +197,7 @@ void Painter::paintViews(const std::vector<DrawList>& screenLists, const Overlay
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
         paintCamera(list, target, 1);
         target.resolve();
+        paintSkiesUnder(target);
         store.viewInProgress.clear();
     }
 }
@@ -261,9 +263,16 @@ void Painter::paintCamera(DrawList& list, gl::Canvas& target, float scale, Vec2 
     }
 
     bool withSky = camera.clear == Camera::Clear::Sky && lighting.sky;
+    // With samples, each pixel that a triangle covers is shaded, hidden or not, and at some three times the cost of
+    // one without: the sky, which covers them all, waits for the picture and goes under it where nothing was drawn.
+    bool skyUnder = withSky && target.hasSamples();
+    if (skyUnder) {
+        skiesUnder.push_back({&list, scale});
+        withSky = false;
+    }
     bool withColor = camera.clear <= Camera::Clear::Color && !withSky;
     if (camera.clear != Camera::Clear::Nothing && !layered) {
-        clear(camera.background, GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0));
+        clear(camera.background, GL_DEPTH_BUFFER_BIT | (withColor ? GL_COLOR_BUFFER_BIT : 0), skyUnder ? 0 : 1);
     }
     flats.upload(list.flats);
 
@@ -311,6 +320,23 @@ void Painter::paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, Ve
     paintSeeThrough(list, blended, toClip, soft ? std::optional(SceneDepth{depthRange, depthWindow}) : std::nullopt);
     glDepthMask(GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+/// Colours and their cover are premultiplied, so a sky that goes under is the sky that they were drawn over. The last
+/// camera's sky goes first: it cleared what the ones before it drew in its part of the picture.
+void Painter::paintSkiesUnder(const gl::Canvas& target) {
+    if (skiesUnder.empty()) return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    for (auto under = skiesUnder.rbegin(); under != skiesUnder.rend(); ++under) {
+        if (!aimAt(under->list->camera, target, under->scale)) continue;
+        glDisable(GL_DEPTH_TEST);
+        sky.draw(lighting, *under->list);
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    skiesUnder.clear();
 }
 
 void Painter::paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,

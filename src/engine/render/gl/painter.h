@@ -44,6 +44,8 @@ private:
                      const std::function<void()>& beforeSolids = nullptr, Drawn drawn = Drawn::All);
     void paintSlice(DrawList& list, gl::Canvas& target, Vec2 depthRange, Vec2 depthWindow, Drawn drawn,
                     bool withSky = false);
+    /// Under what the cameras that wait for it drew into `target`, which has just been resolved.
+    void paintSkiesUnder(const gl::Canvas& target);
     void paintSeeThrough(const DrawList& list, const std::vector<const MeshDraw*>& meshDraws, const Mat4& toClip,
                          std::optional<SceneDepth> behind);
     void copyDepth(gl::Canvas& from);
@@ -67,6 +69,11 @@ private:
         const gl::Canvas* canvas;
         int picture;  ///< The last in which it was shown.
     };
+    struct SkyUnder {
+        const DrawList* list;
+        float scale;
+    };
+    std::vector<SkyUnder> skiesUnder;  ///< Of the cameras that drew into a canvas with samples, until it is resolved.
     std::map<std::string, PaintedView> paintedViews;  ///< What each view showed when it was last painted.
     int pictures = 0;
     bool letGoOfMemory = false;  ///< Of shaders or maps, in this picture.
