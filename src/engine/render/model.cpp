@@ -14,12 +14,28 @@ constexpr std::size_t mostParts = 20000;
 constexpr int deepestNesting = 16;
 
 const std::initializer_list<std::string_view> placingKeys = {
-    "position", "rotation", "scale", "material", "color", "mirror", "repeat", "step", "turn", "scatter", "at"};
+    "position", "rotation", "scale",   "material", "color", "mirror",
+    "repeat",   "step",     "turn",    "scatter",  "at",    "hiddenBelow"};
 
 void appendSpelling(std::string& text, const Data& data) {
     text += data.key + ':' + data.scalar + '(';
     for (const Data& item : data.items) appendSpelling(text, item);
     text += ')';
+}
+
+/// Each pixel that a triangle covers is shaded, even where something in front hides it, and a mound or a hill sunk into
+/// the ground has as much below it as above.
+Mesh withoutWhatLiesBelow(const Mesh& mesh, const Mat4& placement, float height) {
+    Mesh placed;
+    placed.append(mesh, placement);
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < placed.indices.size(); i += 3) {
+        const std::uint32_t* corners = &placed.indices[i];
+        auto below = [&](int k) { return placed.vertices[corners[k]].position.y < height; };
+        if (!below(0) || !below(1) || !below(2)) kept.insert(kept.end(), corners, corners + 3);
+    }
+    placed.indices = std::move(kept);
+    return placed;
 }
 
 /// The one `T` for all data that is spelled alike, for as long as anyone holds it.
@@ -174,6 +190,7 @@ std::vector<Model::Part> Model::readPart(const Data& data) {
     std::vector<Part> content = readContent(data);
     const Data* material = data.find("material");
     const Data* color = data.find("color");
+    const Data* hiddenBelow = data.find("hiddenBelow");
     MaterialRef fallback = material ? readMaterial(*material) : MaterialRef();
     for (Part& part : content) {
         if (!part.material) part.material = fallback;
@@ -186,8 +203,12 @@ std::vector<Model::Part> Model::readPart(const Data& data) {
         data.fail(fmt::format("a model holds at most {} shapes", mostParts));
     std::vector<Part> placed;
     for (const Mat4& copy : copies) {
-        for (const Part& part : content)
-            placed.push_back({part.shape, copy * part.placement, part.material, part.tint});
+        for (const Part& part : content) {
+            // A height in the model's own place, however deep the part lies in it.
+            float hidden = part.hiddenBelow;
+            if (hiddenBelow) hidden = std::max(hidden, hiddenBelow->number());
+            placed.push_back({part.shape, copy * part.placement, part.material, part.tint, hidden});
+        }
     }
     return placed;
 }
@@ -227,7 +248,12 @@ const Model::Batches& Model::batches(bool metreUvs) const {
         bool tiled = part.material ? part.material->tiled() : metreUvs;
         auto [mesh, isNew] = shapeMeshes.try_emplace({part.shape.get(), tiled});
         if (isNew) mesh->second = part.shape->mesh({.metreUvs = tiled, .divided = true});
-        (*batch)->mesh.append(mesh->second, part.placement, part.tint);
+        if (part.hiddenBelow == -infinity) {
+            (*batch)->mesh.append(mesh->second, part.placement, part.tint);
+        } else {
+            (*batch)->mesh.append(withoutWhatLiesBelow(mesh->second, part.placement, part.hiddenBelow), Mat4(1),
+                                  part.tint);
+        }
     }
     std::erase_if(merged, [](const auto& batch) { return batch->mesh.indices.empty(); });
     std::vector<std::shared_ptr<Batch>> pieces;

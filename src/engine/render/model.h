@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,8 @@ public:
         Mat4 placement;
         MaterialRef material;
         Vec3 tint{1};
+        /// Triangles wholly below this height in the model are left out of the picture: the ground hides them.
+        float hiddenBelow = -infinity;
     };
 
     /// All that has one material.

@@ -113,3 +113,24 @@ TEST(Models, AWoodOverOpenLandIsDrawnInSquaresOfWholeTrees) {
         EXPECT_EQ(triangles, 16u) << material;
     }
 }
+
+TEST(Models, AMoundSunkIntoTheGroundIsDrawnWithoutWhatLiesWhollyBelowIt) {
+    const std::string mound = "[{sphere: [8, 4, 6], position: [1, -0.5, 2], rough: 0.2, hiddenBelow: 0}]";
+    auto whole = Model::read(Data::parse("[{sphere: [8, 4, 6], position: [1, -0.5, 2], rough: 0.2}]", "parts"));
+    auto cut = Model::read(Data::parse(mound, "parts"));
+    const Mesh& all = whole->batches(true).front()->mesh;
+    const Mesh& kept = cut->batches(true).front()->mesh;
+    auto counts = [](const Mesh& mesh) {
+        std::size_t above = 0, below = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            float highest = -infinity;
+            for (int k = 0; k < 3; ++k) highest = std::max(highest, mesh.vertices[mesh.indices[i + k]].position.y);
+            (highest < 0 ? below : above) += 1;
+        }
+        return std::pair(above, below);
+    };
+    auto [allAbove, allBelow] = counts(all);
+    EXPECT_GT(allBelow, allAbove / 2);
+    EXPECT_EQ(counts(kept), std::pair(allAbove, std::size_t{0}));
+    EXPECT_EQ(kept.bounds().max, all.bounds().max);
+}
