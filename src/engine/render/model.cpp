@@ -13,9 +13,9 @@ namespace {
 constexpr std::size_t mostParts = 20000;
 constexpr int deepestNesting = 16;
 
-const std::initializer_list<std::string_view> placingKeys = {
-    "position", "rotation", "scale",   "material", "color", "mirror",
-    "repeat",   "step",     "turn",    "scatter",  "at",    "hiddenBelow"};
+const std::initializer_list<std::string_view> placingKeys = {"position", "rotation", "scale",  "material",
+                                                             "color",    "mirror",   "repeat", "step",
+                                                             "turn",     "scatter",  "at",     "hiddenBelow"};
 
 void appendSpelling(std::string& text, const Data& data) {
     text += data.key + ':' + data.scalar + '(';
